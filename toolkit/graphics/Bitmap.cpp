@@ -1,0 +1,68 @@
+#include "toolkit/graphics/Bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace gfx {
+
+Bitmap::Bitmap(int width, int height, Pixel fill) { resize(width, height, fill); }
+
+void Bitmap::resize(int width, int height, Pixel fill) {
+    if (width < 0 || height < 0) throw std::invalid_argument("negative bitmap size");
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+    damage_.clear();
+    if (!empty()) markDamaged(bounds());
+}
+
+void Bitmap::fill(Rect area, Pixel colour) {
+    const Rect r = area.normalized().intersected(bounds());
+    if (r.empty()) return;
+    for (int y = r.top; y < r.bottom; ++y) std::fill(row(y) + r.left, row(y) + r.right, colour);
+    markDamaged(r);
+}
+
+void Bitmap::copyFrom(const Bitmap& src, Rect srcRect, Rect dstRect) {
+    Rect s = srcRect.normalized();
+    Rect d = dstRect.normalized();
+    if (s.width() != d.width() || s.height() != d.height())
+        throw std::invalid_argument("copy rectangles differ in size");
+    // Clip against the source, then the destination, moving both alike.
+    const int dx = d.left - s.left;
+    const int dy = d.top - s.top;
+    s = s.intersected(src.bounds()).intersected(bounds().offset(-dx, -dy));
+    if (s.empty()) return;
+    d = s.offset(dx, dy);
+    const std::size_t bytes = static_cast<std::size_t>(s.width()) * sizeof(Pixel);
+    if (&src == this && dy > 0) {
+        for (int y = s.bottom - 1; y >= s.top; --y)
+            std::memmove(row(y + dy) + d.left, src.row(y) + s.left, bytes);
+    } else {
+        for (int y = s.top; y < s.bottom; ++y)
+            std::memmove(row(y + dy) + d.left, src.row(y) + s.left, bytes);
+    }
+    markDamaged(d);
+}
+
+void Bitmap::stretchFrom(const Bitmap& src, Rect dstRect) {
+    const Rect d = dstRect.normalized();
+    const Rect clipped = d.intersected(bounds());
+    if (clipped.empty() || src.empty()) return;
+    // Column map computed once per call; integer centre sampling.
+    std::vector<int> sourceX(static_cast<std::size_t>(clipped.width()));
+    for (int x = clipped.left; x < clipped.right; ++x)
+        sourceX[static_cast<std::size_t>(x - clipped.left)] = static_cast<int>(
+            (static_cast<long long>(x - d.left) * src.width()) / d.width());
+    for (int y = clipped.top; y < clipped.bottom; ++y) {
+        const int sy =
+            static_cast<int>((static_cast<long long>(y - d.top) * src.height()) / d.height());
+        const Pixel* in = src.row(sy);
+        Pixel* out = row(y) + clipped.left;
+        for (std::size_t i = 0; i < sourceX.size(); ++i) out[i] = in[sourceX[i]];
+    }
+    markDamaged(clipped);
+}
+
+}  // namespace gfx
