@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// The kinds of registry value the settings rules tell apart.
+enum class RegistryValueType { Missing, Dword, String, ExpandString, Other };
+
+// A registry failure, with the message the user sees in the error box
+// (for instance "Failed to set data for 'ShowFlag'").
+class RegistryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One open key of the current user's hive at a time, as the settings store
+// needs it. The Windows registry implements it in the program; an in-memory
+// one serves the native tests.
+class RegistryAccess {
+public:
+    virtual ~RegistryAccess() = default;
+
+    // Opens the key at path ("\Software\..." counts from the root). Without
+    // create, a missing key gives false; with create, a key that cannot be
+    // created or opened raises RegistryError.
+    virtual bool openKey(const std::string& path, bool create) = 0;
+    virtual void closeKey() = 0;
+
+    virtual RegistryValueType valueType(const std::string& name) = 0;
+    // Raises RegistryError unless the value exists as a REG_DWORD.
+    virtual std::int32_t readDword(const std::string& name) = 0;
+    // The stored bytes up to the first NUL, unexpanded; raises RegistryError
+    // for a missing value.
+    virtual std::string readString(const std::string& name) = 0;
+    // Raise RegistryError "Failed to set data for '<name>'" on failure.
+    virtual void writeDword(const std::string& name, std::int32_t value) = 0;
+    virtual void writeString(const std::string& name, const std::string& value) = 0;
+};
