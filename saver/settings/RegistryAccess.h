@@ -21,9 +21,9 @@ class RegistryAccess {
 public:
     virtual ~RegistryAccess() = default;
 
-    // Opens the key at path ("\Software\..." counts from the root). Without
-    // create, a missing key gives false; with create, a key that cannot be
-    // created or opened raises RegistryError.
+    // Opens the key at path ("\Software\..." counts from the root), creating
+    // it when asked. False when it cannot be opened; a later write then
+    // raises RegistryError, which is how a key that cannot be created shows.
     virtual bool openKey(const std::string& path, bool create) = 0;
     virtual void closeKey() = 0;
 
