@@ -1,1 +1,47 @@
-// Placeholder until this family is written.
+// Effect 19: crosses of one column and the row of the same number, revealed in
+// a random order fixed before the first frame.
+#include <algorithm>
+
+#include "saver/transitions/Families.h"
+#include "saver/transitions/RandomOrder.h"
+#include "saver/transitions/TransitionEngine.h"
+
+namespace {
+
+constexpr int kStoredIndex = 19;
+
+}  // namespace
+
+void startCrossLineDissolve(TransitionEngine& engine, int, const std::string& path) {
+    RandomSource& random = engine.random();
+    const int frameInterval = 10 + random.draw(20);
+    const int crossesPerTick = 25 + random.draw(25);
+    engine.preparePicture(path);
+
+    TransitionState& state = engine.state();
+    state.width = engine.screenWidth();
+    state.height = engine.screenHeight();
+    state.amountPerTick = crossesPerTick;
+    state.frameInterval = frameInterval;
+    // The larger side, so that every column and every row gets its cross.
+    state.limit = std::max(state.width, state.height);
+    buildRandomOrder(state.order, state.limit, random);
+    state.progress = 0;
+    engine.beginTransition(frameInterval, kStoredIndex);
+}
+
+void stepCrossLineDissolve(TransitionEngine& engine, int) {
+    engine.setRunning(false);
+    TransitionState& state = engine.state();
+    if (state.progress >= state.limit) {
+        engine.finish();
+        return;
+    }
+    for (int i = 0; i < state.amountPerTick && state.progress < state.limit; ++i) {
+        const int line = state.order[static_cast<std::size_t>(state.progress)];
+        engine.reveal({line, 0, line + 1, state.height});
+        engine.reveal({0, line, state.width, line + 1});
+        ++state.progress;
+    }
+    engine.setRunning(true);
+}
