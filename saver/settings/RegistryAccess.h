@@ -14,6 +14,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The one message for a value that could not be stored, whether the write or
+// the creation of its key failed.
+inline std::string failedToSetDataMessage(const std::string& valueName) {
+    return "Failed to set data for '" + valueName + "'";
+}
+
 // One open key of the current user's hive at a time, as the settings store
 // needs it. The Windows registry implements it in the program; an in-memory
 // one serves the native tests.

@@ -1,0 +1,131 @@
+#include "saver/settings/SettingsStore.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace {
+
+struct TextSetting {
+    const char* name;
+    const char* whenNotText;
+    const char* whenEmpty;
+    // Set for the one value whose reads are traced: the text read goes to the
+    // debug hook, and this text follows when it is blank.
+    const char* blankTrace;
+};
+
+// The key is released however the load ends, so a failed load leaves no
+// handle behind.
+class KeyRelease {
+public:
+    explicit KeyRelease(RegistryAccess& registry) : registry_(registry) {}
+    ~KeyRelease() { registry_.closeKey(); }
+    KeyRelease(const KeyRelease&) = delete;
+    KeyRelease& operator=(const KeyRelease&) = delete;
+
+private:
+    RegistryAccess& registry_;
+};
+
+// A key that cannot be created is reported like a failed write: the user
+// learns which value could not be stored.
+void openForWriting(RegistryAccess& registry, const char* name) {
+    bool opened = false;
+    try {
+        opened = registry.openKey(ProductKeyPath, true);
+    } catch (const RegistryError&) {
+    }
+    if (!opened) throw RegistryError(failedToSetDataMessage(name));
+}
+
+// Nothing when the value cannot be read as a DWORD, for whatever reason.
+std::optional<std::int32_t> storedDword(RegistryAccess& registry, const char* name) {
+    try {
+        if (registry.openKey(ProductKeyPath, false)) return registry.readDword(name);
+    } catch (const RegistryError&) {
+    }
+    return std::nullopt;
+}
+
+std::int32_t loadDword(RegistryAccess& registry, const char* name, std::int32_t fallback) {
+    if (const auto stored = storedDword(registry, name)) return *stored;
+    openForWriting(registry, name);
+    registry.writeDword(name, fallback);
+    return fallback;
+}
+
+// Any non-zero DWORD is on; the rest of the saver compares flags with 1.
+int loadFlag(RegistryAccess& registry, const char* name, std::int32_t fallback) {
+    return loadDword(registry, name, fallback) != 0 ? 1 : 0;
+}
+
+// A missing key or value is simply blank; nothing means the value is there
+// but cannot be read as text.
+std::optional<std::string> storedText(RegistryAccess& registry, const char* name) {
+    try {
+        if (!registry.openKey(ProductKeyPath, false)) return std::string();
+        switch (registry.valueType(name)) {
+        case RegistryValueType::Missing:
+            return std::string();
+        case RegistryValueType::String:
+        case RegistryValueType::ExpandString:
+            return registry.readString(name);
+        default:
+            break;
+        }
+    } catch (const RegistryError&) {
+    }
+    return std::nullopt;
+}
+
+void storeText(RegistryAccess& registry, const char* name, const std::string& text) {
+    openForWriting(registry, name);
+    registry.writeString(name, text);
+}
+
+std::string loadText(RegistryAccess& registry, const TextSetting& setting) {
+    std::string text;
+    if (auto stored = storedText(registry, setting.name)) {
+        text = std::move(*stored);
+        if (setting.blankTrace) debugHook(text);
+    } else {
+        text = setting.whenNotText;
+        storeText(registry, setting.name, text);
+    }
+    if (text.empty()) {
+        if (setting.blankTrace) debugHook(setting.blankTrace);
+        text = setting.whenEmpty;
+        storeText(registry, setting.name, text);
+    }
+    return text;
+}
+
+}  // namespace
+
+void loadSettings(RegistryAccess& registry, Settings& settings) {
+    const KeyRelease release(registry);
+
+    settings.RandomImagePosition =
+        loadFlag(registry, SettingName::RandomImagePosition, SettingDefault::RandomImagePosition);
+    settings.StretchImagesToFit =
+        loadFlag(registry, SettingName::StretchImagesToFit, SettingDefault::StretchImagesToFit);
+    // Random placement and stretching to the full screen exclude each other.
+    if (settings.RandomImagePosition == 1 && settings.StretchImagesToFit == 1)
+        settings.StretchImagesToFit = 0;
+
+    settings.WaitBetweenFrames =
+        std::clamp(loadDword(registry, SettingName::WaitBetweenFrames, SettingDefault::WaitBetweenFrames),
+                   MinWaitBetweenFrames, MaxWaitBetweenFrames);
+    settings.PlayMusic = loadFlag(registry, SettingName::PlayMusic, SettingDefault::PlayMusic);
+
+    settings.MusicDir = withTrailingBackslash(
+        loadText(registry, {SettingName::MusicDir, SettingDefault::MusicDirWhenNotText,
+                            SettingDefault::MusicDirWhenEmpty, MusicDirBlankTrace}));
+
+    settings.ShowFlag = loadFlag(registry, SettingName::ShowFlag, SettingDefault::ShowFlag);
+    settings.TransEffects = loadText(registry, {SettingName::TransEffects, SettingDefault::TransEffects,
+                                                SettingDefault::TransEffects, nullptr});
+    settings.ShowPictures = loadText(registry, {SettingName::ShowPictures, SettingDefault::ShowPictures,
+                                                SettingDefault::ShowPictures, nullptr});
+}

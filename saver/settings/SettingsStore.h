@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+#include "saver/settings/Backslash.h"
+#include "saver/settings/DebugHook.h"
+#include "saver/settings/RegistryAccess.h"
+#include "saver/settings/Settings.h"
+
+// Where the settings live: HKEY_CURRENT_USER, path absolute from the root.
+inline constexpr char ProductKeyPath[] = "\\Software\\Quorvane\\Ostrelle - QV";
+
+// The registry value names; each is also the name of its record field.
+namespace SettingName {
+inline constexpr char RandomImagePosition[] = "RandomImagePosition";
+inline constexpr char StretchImagesToFit[] = "StretchImagesToFit";
+inline constexpr char WaitBetweenFrames[] = "WaitBetweenFrames";
+inline constexpr char PlayMusic[] = "PlayMusic";
+inline constexpr char MusicDir[] = "MusicDir";
+inline constexpr char ShowFlag[] = "ShowFlag";
+inline constexpr char TransEffects[] = "TransEffects";
+inline constexpr char ShowPictures[] = "ShowPictures";
+}  // namespace SettingName
+
+// What the loader writes back when a stored value is missing or unusable.
+namespace SettingDefault {
+inline constexpr std::int32_t RandomImagePosition = 0;
+inline constexpr std::int32_t StretchImagesToFit = 1;
+inline constexpr std::int32_t WaitBetweenFrames = 5;
+inline constexpr std::int32_t PlayMusic = 1;
+// A missing or empty folder gets the music folder the installer suggests;
+// a value of the wrong type gets the root of the system drive.
+inline constexpr char MusicDirWhenEmpty[] = "c:\\qvmusic";
+inline constexpr char MusicDirWhenNotText[] = "c:\\";
+inline constexpr std::int32_t ShowFlag = 1;
+inline constexpr char TransEffects[] = "111111111111111111111111111111";
+inline constexpr char ShowPictures[] = "11111111111111111111";
+}  // namespace SettingDefault
+
+inline constexpr std::int32_t MinWaitBetweenFrames = 0;
+inline constexpr std::int32_t MaxWaitBetweenFrames = 60;
+
+// Trace text when the stored music folder turns out blank.
+inline constexpr char MusicDirBlankTrace[] = "MusicDir = blank??";
+
+// Fills every field of settings from the product key, writing a default back
+// for each value that is missing or unusable. Corrections (exclusive
+// placement, pause range, final backslash) change the record only. A default
+// that cannot be written raises RegistryError; it is not caught here.
+void loadSettings(RegistryAccess& registry, Settings& settings);

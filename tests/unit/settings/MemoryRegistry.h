@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "saver/settings/RegistryAccess.h"
+
+// The registry as the settings store sees it, in memory: keys by path, values
+// with their type and raw bytes, every write recorded, and switches that make
+// key creation or writes fail the way a locked-down hive would.
+class MemoryRegistry : public RegistryAccess {
+public:
+    struct Value {
+        RegistryValueType type;
+        std::string bytes;  // a DWORD as its 4 little-endian bytes; text as stored, NULs included
+
+        static Value dword(std::uint32_t v);
+        static Value text(const std::string& s);
+        static Value expandText(const std::string& s);
+        static Value binary(const std::string& bytes);
+        bool operator==(const Value&) const = default;
+    };
+
+    struct Write {
+        std::string key;
+        std::string name;
+        Value value;
+        bool operator==(const Write&) const = default;
+    };
+
+    void addKey(const std::string& path);
+    void setValue(const std::string& path, const std::string& name, const Value& value);
+    std::optional<Value> value(const std::string& path, const std::string& name) const;
+    bool hasKey(const std::string& path) const;
+
+    const std::vector<Write>& writes() const { return writes_; }
+    bool keyOpen() const { return openKey_.has_value(); }
+    void failKeyCreation(bool fail) { failKeyCreation_ = fail; }
+    void failWrites(bool fail) { failWrites_ = fail; }
+
+    bool openKey(const std::string& path, bool create) override;
+    void closeKey() override;
+    RegistryValueType valueType(const std::string& name) override;
+    std::int32_t readDword(const std::string& name) override;
+    std::string readString(const std::string& name) override;
+    void writeDword(const std::string& name, std::int32_t value) override;
+    void writeString(const std::string& name, const std::string& value) override;
+
+private:
+    using Values = std::map<std::string, Value>;
+
+    const Value* openValue(const std::string& name) const;
+    void write(const std::string& name, const Value& value);
+
+    std::map<std::string, Values> keys_;
+    std::optional<std::string> openKey_;
+    std::vector<Write> writes_;
+    bool failKeyCreation_ = false;
+    bool failWrites_ = false;
+};
+
+// Readable failure messages for the recorded writes.
+std::ostream& operator<<(std::ostream& out, const MemoryRegistry::Value& value);
+std::ostream& operator<<(std::ostream& out, const MemoryRegistry::Write& write);
