@@ -6,7 +6,10 @@ find_program(CMAKE_C_COMPILER NAMES ${MINGW_TRIPLET}-gcc-posix ${MINGW_TRIPLET}-
 find_program(CMAKE_CXX_COMPILER NAMES ${MINGW_TRIPLET}-g++-posix ${MINGW_TRIPLET}-g++ REQUIRED)
 find_program(CMAKE_RC_COMPILER NAMES ${MINGW_TRIPLET}-windres windres REQUIRED)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLET})
+# The libraries scripts/bootstrap builds for this toolchain (libjpeg-turbo,
+# GoogleTest) are searched beside the toolchain's own.
+get_filename_component(QV_MINGW_DEPS "${CMAKE_CURRENT_LIST_DIR}/../build/deps/${MINGW_TRIPLET}" ABSOLUTE)
+set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLET} ${QV_MINGW_DEPS})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

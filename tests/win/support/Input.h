@@ -1,0 +1,12 @@
+#pragma once
+
+#include <windows.h>
+
+namespace bench {
+
+// Real input, as a user gives it, to whatever window has the focus or the mouse.
+void pressKey(WORD virtualKey);
+void moveMouseTo(int x, int y);
+void clickMouse(DWORD downFlag = MOUSEEVENTF_LEFTDOWN, DWORD upFlag = MOUSEEVENTF_LEFTUP);
+
+}  // namespace bench

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// One registry value as stored: its type and raw bytes.
+struct StoredValue {
+    DWORD type = REG_NONE;
+    std::vector<unsigned char> bytes;
+
+    static StoredValue dword(std::uint32_t value);
+    static StoredValue text(const std::string& value, DWORD type = REG_SZ);
+    std::uint32_t asDword() const;
+    std::string asText() const;  // up to the first NUL
+};
+
+// Direct access to HKEY_CURRENT_USER, independent of the code under test.
+class RegistryProbe {
+public:
+    explicit RegistryProbe(std::string keyPath) : keyPath_(std::move(keyPath)) {}
+
+    bool keyExists() const;
+    void deleteKey() const;  // with every subkey
+    std::optional<StoredValue> read(const std::string& name) const;
+    std::vector<std::string> valueNames() const;
+    void write(const std::string& name, const StoredValue& value) const;
+
+private:
+    std::string keyPath_;
+};
+
+}  // namespace bench

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/win/support/Process.h"
+#include "tests/win/support/RegistryProbe.h"
+
+namespace bench {
+
+inline constexpr char kProductKey[] = "Software\\Quorvane\\Ostrelle - QV";
+inline constexpr char kSaverClass[] = "TScrn";
+inline constexpr char kSetupClass[] = "TSetup";
+inline constexpr char kOwnerClass[] = "TApplication";
+inline constexpr char kMessageBoxClass[] = "#32770";
+
+// qv.scr (or a test build of it) beside the test programs.
+inline std::string saverProgram(const std::string& name = "qv.scr") {
+    return programFolder() + name;
+}
+
+inline Process startSaver(const std::vector<std::string>& arguments,
+                          const std::string& program = "qv.scr") {
+    return Process::start(saverProgram(program), arguments);
+}
+
+inline RegistryProbe productKey() { return RegistryProbe(kProductKey); }
+
+}  // namespace bench

@@ -1,0 +1,55 @@
+#include <windows.h>
+
+#include "tests/win/support/ScreenPixels.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "toolkit/win32/Handles.h"
+
+namespace bench {
+
+namespace {
+
+gfx::Bitmap capture(HWND window, int width, int height) {
+    gfx::Bitmap picture(width, height);
+    if (width <= 0 || height <= 0) return picture;
+    win::WindowDc source(window);
+    win::UniqueMemoryDc memory(CreateCompatibleDC(source.get()));
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first, as gfx::Bitmap
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    win::UniqueGdiObject section(
+        CreateDIBSection(source.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!section || !bits) throw std::runtime_error("cannot create a DIB section");
+    {
+        win::SelectedObject selected(memory.get(), section.get());
+        BitBlt(memory.get(), 0, 0, width, height, source.get(), 0, 0, SRCCOPY);
+        GdiFlush();
+    }
+    const auto* pixels = static_cast<const gfx::Pixel*>(bits);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, pixels[static_cast<size_t>(y) * width + x] & 0x00FFFFFF);
+    return picture;
+}
+
+}  // namespace
+
+int screenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
+int screenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
+
+gfx::Bitmap captureScreen() { return capture(nullptr, screenWidth(), screenHeight()); }
+
+gfx::Bitmap captureWindow(HWND window) {
+    RECT client = {};
+    GetClientRect(window, &client);
+    return capture(window, client.right, client.bottom);
+}
+
+}  // namespace bench

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// The temporary folder the programs under test see (with a final backslash).
+std::string tempFolder();
+// The names of the files directly in a folder.
+std::vector<std::string> filesIn(const std::string& folder);
+bool fileExists(const std::string& path);
+std::vector<unsigned char> readFile(const std::string& path);
+
+}  // namespace bench

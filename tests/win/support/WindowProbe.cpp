@@ -1,0 +1,71 @@
+#include "tests/win/support/WindowProbe.h"
+
+#include "tests/win/support/Wait.h"
+
+namespace bench {
+
+WindowInfo describe(HWND window) {
+    WindowInfo info;
+    info.handle = window;
+    char buffer[512] = {};
+    GetClassNameA(window, buffer, sizeof buffer);
+    info.className = buffer;
+    buffer[0] = '\0';
+    GetWindowTextA(window, buffer, sizeof buffer);
+    info.text = buffer;
+    info.visible = IsWindowVisible(window) != FALSE;
+    GetWindowRect(window, &info.rect);
+    info.style = GetWindowLongA(window, GWL_STYLE);
+    info.exStyle = GetWindowLongA(window, GWL_EXSTYLE);
+    info.owner = GetWindow(window, GW_OWNER);
+    return info;
+}
+
+std::vector<WindowInfo> topLevelWindowsOf(DWORD processId) {
+    struct Search {
+        DWORD processId;
+        std::vector<WindowInfo> found;
+    } search{processId, {}};
+    EnumWindows(
+        [](HWND window, LPARAM context) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(context);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == s->processId) s->found.push_back(describe(window));
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND findWindowOf(DWORD processId, const std::string& className, bool visibleOnly) {
+    for (const WindowInfo& info : topLevelWindowsOf(processId))
+        if (info.className == className && (info.visible || !visibleOnly)) return info.handle;
+    return nullptr;
+}
+
+HWND waitForWindowOf(DWORD processId, const std::string& className) {
+    HWND found = nullptr;
+    waitUntil([&] { return (found = findWindowOf(processId, className)) != nullptr; });
+    return found;
+}
+
+std::vector<std::string> staticTextsOf(HWND window) {
+    std::vector<std::string> texts;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM context) -> BOOL {
+            char name[64] = {};
+            GetClassNameA(child, name, sizeof name);
+            if (lstrcmpiA(name, "Static") == 0) {
+                char text[1024] = {};
+                GetWindowTextA(child, text, sizeof text);
+                if (text[0]) reinterpret_cast<std::vector<std::string>*>(context)->push_back(text);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&texts));
+    return texts;
+}
+
+}  // namespace bench

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct WindowInfo {
+    HWND handle = nullptr;
+    std::string className;
+    std::string text;
+    bool visible = false;
+    RECT rect = {};
+    LONG style = 0;
+    LONG exStyle = 0;
+    HWND owner = nullptr;
+};
+
+WindowInfo describe(HWND window);
+
+// The top-level windows of a process, visible or not.
+std::vector<WindowInfo> topLevelWindowsOf(DWORD processId);
+// Its first top-level window of the class (visible ones only, if asked), or null.
+HWND findWindowOf(DWORD processId, const std::string& className, bool visibleOnly = true);
+// Waits for such a window; null after the timeout.
+HWND waitForWindowOf(DWORD processId, const std::string& className);
+
+// The texts of a window's static children: what a message box says.
+std::vector<std::string> staticTextsOf(HWND window);
+
+}  // namespace bench
