@@ -63,12 +63,14 @@ public:
     const std::vector<Rect>& damage() const { return damage_; }
     void clearDamage() { damage_.clear(); }
 
+    // For code that writes pixels through row(): records what it changed.
+    void markDamaged(const Rect& r) { damage_.push_back(r); }
+
     bool operator==(const Bitmap& o) const {
         return width_ == o.width_ && height_ == o.height_ && pixels_ == o.pixels_;
     }
 
 private:
-    void markDamaged(const Rect& r) { damage_.push_back(r); }
 
     int width_ = 0;
     int height_ = 0;
