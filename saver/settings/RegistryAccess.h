@@ -14,8 +14,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The one message for a value that could not be stored, whether the write or
-// the creation of its key failed.
+// The message of a failed write, the same from every implementation.
 inline std::string failedToSetDataMessage(const std::string& valueName) {
     return "Failed to set data for '" + valueName + "'";
 }

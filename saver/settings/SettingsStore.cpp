@@ -28,16 +28,9 @@ private:
     RegistryAccess& registry_;
 };
 
-// A key that cannot be created is reported like a failed write: the user
-// learns which value could not be stored.
-void openForWriting(RegistryAccess& registry, const char* name) {
-    bool opened = false;
-    try {
-        opened = registry.openKey(ProductKeyPath, true);
-    } catch (const RegistryError&) {
-    }
-    if (!opened) throw RegistryError(failedToSetDataMessage(name));
-}
+// A key that cannot be created leaves none open, so the write that follows
+// fails and names the value.
+void openForWriting(RegistryAccess& registry) { registry.openKey(ProductKeyPath, true); }
 
 // Nothing when the value cannot be read as a DWORD, for whatever reason.
 std::optional<std::int32_t> storedDword(RegistryAccess& registry, const char* name) {
@@ -50,7 +43,7 @@ std::optional<std::int32_t> storedDword(RegistryAccess& registry, const char* na
 
 std::int32_t loadDword(RegistryAccess& registry, const char* name, std::int32_t fallback) {
     if (const auto stored = storedDword(registry, name)) return *stored;
-    openForWriting(registry, name);
+    openForWriting(registry);
     registry.writeDword(name, fallback);
     return fallback;
 }
@@ -80,7 +73,7 @@ std::optional<std::string> storedText(RegistryAccess& registry, const char* name
 }
 
 void storeText(RegistryAccess& registry, const char* name, const std::string& text) {
-    openForWriting(registry, name);
+    openForWriting(registry);
     registry.writeString(name, text);
 }
 

@@ -47,8 +47,10 @@ bool MemoryRegistry::hasKey(const std::string& path) const { return keys_.contai
 
 bool MemoryRegistry::openKey(const std::string& path, bool create) {
     if (!hasKey(path)) {
-        if (!create) return false;
-        if (failKeyCreation_) throw RegistryError("Failed to create key " + path);
+        if (!create || failKeyCreation_) {
+            openKey_.reset();
+            return false;
+        }
         addKey(path);
     }
     openKey_ = path;
