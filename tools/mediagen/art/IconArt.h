@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tools/mediagen/art/Painter.h"
+
+namespace mediagen {
+
+// The program's icon at a given size: a framed print of a mountain sunset.
+Painter programIconArt(int size);
+// The sign-up program's icon: a letter before a blue globe.
+Painter joinListIconArt(int size);
+
+}  // namespace mediagen

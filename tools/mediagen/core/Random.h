@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace mediagen {
+
+// SplitMix64: small, fast and the same on every platform, so a seed always
+// gives the same picture.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // Uniform in [0, 1).
+    double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+    double uniform(double lo, double hi) { return lo + (hi - lo) * uniform(); }
+    // Uniform integer in [0, n).
+    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+    // Roughly normal, mean 0 and deviation 1 (sum of four uniforms).
+    double gaussian() {
+        return (uniform() + uniform() + uniform() + uniform() - 2.0) * 1.7320508075688772;
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+}  // namespace mediagen

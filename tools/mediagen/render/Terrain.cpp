@@ -1,0 +1,98 @@
+#include "tools/mediagen/render/Terrain.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mediagen {
+
+namespace {
+
+struct ColumnState {
+    double top;        // the highest screen row drawn so far (fractional)
+    bool continuous;   // the last sample was drawn, so colours may be blended
+    Rgb lastColour;
+};
+
+SurfacePoint surfaceAt(const TerrainModel& model, double x, double z, double ground, double eps,
+                       double screenX) {
+    const bool water = model.waterLevel && ground < *model.waterLevel;
+    SurfacePoint p{x, z, water ? *model.waterLevel : ground, ground, 0, 1, 0, water, screenX};
+    if (!water) {
+        const double hx = model.height(x + eps, z);
+        const double hz = model.height(x, z + eps);
+        double nx = -(hx - ground) / eps;
+        double nz = -(hz - ground) / eps;
+        const double len = std::sqrt(nx * nx + 1 + nz * nz);
+        p.nx = nx / len;
+        p.ny = 1 / len;
+        p.nz = nz / len;
+    }
+    return p;
+}
+
+}  // namespace
+
+TerrainLayer renderTerrain(int width, int height, const Camera& camera, const TerrainModel& model,
+                           bool mirrored, int subColumns) {
+    TerrainLayer layer(width, height);
+    const double eyeHeight =
+        mirrored ? 2 * model.waterLevel.value_or(0) - camera.height : camera.height;
+    const double weight = 1.0 / subColumns;
+    for (int px = 0; px < width; ++px) {
+        for (int sub = 0; sub < subColumns; ++sub) {
+            const double sx = px + (sub + 0.5) / subColumns;
+            const double dirX = (sx - width / 2.0) / camera.focal;
+            ColumnState col{static_cast<double>(height), false, {}};
+            for (double z = camera.nearZ; z < camera.farZ && col.top > 0;
+                 z += std::max(0.01, z * camera.stepFactor)) {
+                const double wx = camera.x + dirX * z;
+                const double ground = model.height(wx, z);
+                const bool water = model.waterLevel && ground < *model.waterLevel;
+                const double surface = water ? *model.waterLevel : ground;
+                const double ys = camera.horizonY - (surface - eyeHeight) * camera.focal / z;
+                if (mirrored && water) {
+                    col.top = std::min(col.top, ys);
+                    col.continuous = false;
+                    continue;
+                }
+                if (ys >= col.top) {
+                    col.continuous = false;
+                    continue;
+                }
+                const double eps = std::max(0.004, z * 0.0015);
+                const Rgb c = model.shade(surfaceAt(model, wx, z, ground, eps, sx));
+                const int first = std::max(0, static_cast<int>(std::floor(ys)));
+                const int last = std::min(height - 1, static_cast<int>(std::ceil(col.top)) - 1);
+                for (int row = first; row <= last; ++row) {
+                    const double cover = std::min(row + 1.0, col.top) - std::max<double>(row, ys);
+                    if (cover <= 0) continue;
+                    const double t = col.continuous ? clamp01((col.top - (row + 0.5)) / (col.top - ys)) : 1.0;
+                    const Rgb blended = col.continuous ? mix(col.lastColour, c, t) : c;
+                    const std::size_t i = static_cast<std::size_t>(row) * width + px;
+                    layer.colour.at(px, row) += blended * (cover * weight);
+                    if (layer.coverage[i] == 0) {
+                        layer.distance[i] = z;
+                        layer.water[i] = water;
+                    }
+                    layer.coverage[i] += cover * weight;
+                }
+                col.top = ys;
+                col.continuous = true;
+                col.lastColour = c;
+            }
+        }
+    }
+    return layer;
+}
+
+void composite(Canvas& canvas, const TerrainLayer& layer) {
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const double a = std::min(1.0, layer.coverage[static_cast<std::size_t>(y) * canvas.width() + x]);
+            Rgb& p = canvas.at(x, y);
+            p = p * (1 - a) + layer.colour.at(x, y);
+        }
+    }
+}
+
+}  // namespace mediagen

@@ -1,0 +1,92 @@
+#include "tools/mediagen/writers/JpegWriter.h"
+
+// jpeglib.h needs size_t and FILE declared first.
+#include <cstdio>
+#include <jpeglib.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace mediagen {
+
+namespace {
+
+constexpr int kLowestQuality = 30;
+constexpr int kHighestQuality = 95;
+
+[[noreturn]] void throwJpegError(j_common_ptr info) {
+    char message[JMSG_LENGTH_MAX];
+    (*info->err->format_message)(info, message);
+    throw std::runtime_error(std::string("JPEG encoding failed: ") + message);
+}
+
+struct Compressor {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+
+    Compressor() {
+        info.err = jpeg_std_error(&errors);
+        errors.error_exit = throwJpegError;
+        jpeg_create_compress(&info);
+    }
+    ~Compressor() {
+        jpeg_destroy_compress(&info);
+        std::free(buffer);
+    }
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+};
+
+}  // namespace
+
+Bytes jpeg(const gfx::Bitmap& picture, int quality) {
+    Compressor c;
+    jpeg_mem_dest(&c.info, &c.buffer, &c.size);
+    c.info.image_width = static_cast<JDIMENSION>(picture.width());
+    c.info.image_height = static_cast<JDIMENSION>(picture.height());
+    c.info.input_components = 3;
+    c.info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c.info);
+    jpeg_set_quality(&c.info, quality, TRUE);
+    c.info.optimize_coding = TRUE;
+    c.info.dct_method = JDCT_ISLOW;
+    jpeg_start_compress(&c.info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(picture.width()) * 3);
+    while (c.info.next_scanline < c.info.image_height) {
+        const gfx::Pixel* source = picture.row(static_cast<int>(c.info.next_scanline));
+        for (int x = 0; x < picture.width(); ++x) {
+            row[3 * x] = static_cast<JSAMPLE>(gfx::redOf(source[x]));
+            row[3 * x + 1] = static_cast<JSAMPLE>(gfx::greenOf(source[x]));
+            row[3 * x + 2] = static_cast<JSAMPLE>(gfx::blueOf(source[x]));
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&c.info, rows, 1);
+    }
+    jpeg_finish_compress(&c.info);
+    return Bytes(c.buffer, c.buffer + c.size);
+}
+
+Bytes jpegWithin(const gfx::Bitmap& picture, std::size_t minBytes, std::size_t maxBytes) {
+    // File size grows with quality, so a binary search finds the best fit.
+    int lo = kLowestQuality;
+    int hi = kHighestQuality;
+    Bytes best = jpeg(picture, lo);
+    if (best.size() > maxBytes) throw std::runtime_error("picture too detailed for its size limit");
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        Bytes candidate = jpeg(picture, mid);
+        if (candidate.size() <= maxBytes) {
+            lo = mid;
+            best = std::move(candidate);
+        } else {
+            hi = mid - 1;
+        }
+    }
+    if (best.size() < minBytes) throw std::runtime_error("picture too plain for its size limit");
+    return best;
+}
+
+}  // namespace mediagen
