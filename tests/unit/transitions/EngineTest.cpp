@@ -204,8 +204,9 @@ TEST(PreparationSizes, StretchFillsEveryScreenToTheLastRowAndColumn) {
         const gfx::Bitmap& c = rig.pictures.composed;
         ASSERT_EQ(c.width(), w);
         EXPECT_EQ(c.pixel(0, 0), PatternDecoder::at(0, 0));
-        if (w >= 1024 && h >= 768)  // enlarged: the last source pixel reaches the corner
+        if (w >= 1024 && h >= 768) {  // enlarged: the last source pixel reaches the corner
             EXPECT_EQ(c.pixel(w - 1, h - 1), PatternDecoder::at(1023, 767)) << w << "x" << h;
+        }
         for (int x = 0; x < w; ++x) ASSERT_NE(c.pixel(x, h - 1), gfx::kBlack);
         for (int y = 0; y < h; ++y) ASSERT_NE(c.pixel(w - 1, y), gfx::kBlack);
     }
