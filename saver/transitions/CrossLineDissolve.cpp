@@ -1,7 +1,9 @@
 // Effect 19: crosses of one column and the row of the same number, revealed in
 // a random order fixed before the first frame.
 #include <algorithm>
+#include <span>
 
+#include "saver/transitions/ColumnReveal.h"
 #include "saver/transitions/Families.h"
 #include "saver/transitions/RandomOrder.h"
 #include "saver/transitions/TransitionEngine.h"
@@ -37,11 +39,13 @@ void stepCrossLineDissolve(TransitionEngine& engine, int) {
         engine.finish();
         return;
     }
-    for (int i = 0; i < state.amountPerTick && state.progress < state.limit; ++i) {
-        const int line = state.order[static_cast<std::size_t>(state.progress)];
-        engine.reveal({line, 0, line + 1, state.height});
-        engine.reveal({0, line, state.width, line + 1});
-        ++state.progress;
-    }
+    // The screen shows only the whole tick, so the columns of its crosses may
+    // all go before their rows.
+    const int count = std::min(state.amountPerTick, state.limit - state.progress);
+    const std::span<const int> lines(state.order.data() + state.progress,
+                                     static_cast<std::size_t>(count));
+    revealColumns(engine, lines);
+    for (const int y : lines) engine.reveal({0, y, state.width, y + 1});
+    state.progress += count;
     engine.setRunning(true);
 }

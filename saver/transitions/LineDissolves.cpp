@@ -1,5 +1,9 @@
 // Effects 17 and 18: whole rows or whole columns revealed in a random order,
 // a fixed number of lines per tick.
+#include <algorithm>
+#include <span>
+
+#include "saver/transitions/ColumnReveal.h"
 #include "saver/transitions/Families.h"
 #include "saver/transitions/RandomOrder.h"
 #include "saver/transitions/TransitionEngine.h"
@@ -8,11 +12,6 @@ namespace {
 
 constexpr int kRowsIndex = 17;
 constexpr int kColumnsIndex = 18;
-
-gfx::Rect lineRect(const TransitionState& state, bool rows, int line) {
-    return rows ? gfx::Rect{0, line, state.width, line + 1}
-                : gfx::Rect{line, 0, line + 1, state.height};
-}
 
 }  // namespace
 
@@ -41,11 +40,14 @@ void stepLineDissolves(TransitionEngine& engine, int storedIndex) {
         engine.finish();
         return;
     }
-    const bool rows = storedIndex == kRowsIndex;
-    for (int i = 0; i < state.amountPerTick && state.progress < state.limit; ++i) {
-        const int line = state.order[static_cast<std::size_t>(state.progress)];
-        engine.reveal(lineRect(state, rows, line));
-        ++state.progress;
+    const int count = std::min(state.amountPerTick, state.limit - state.progress);
+    const std::span<const int> lines(state.order.data() + state.progress,
+                                     static_cast<std::size_t>(count));
+    if (storedIndex == kRowsIndex) {
+        for (const int y : lines) engine.reveal({0, y, state.width, y + 1});
+    } else {
+        revealColumns(engine, lines);
     }
+    state.progress += count;
     engine.setRunning(true);
 }

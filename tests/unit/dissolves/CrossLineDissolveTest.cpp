@@ -45,21 +45,18 @@ INSTANTIATE_TEST_SUITE_P(Screens, CrossLineStart,
                          testing::Values(CrossStart{1024, 768, 1024}, CrossStart{1080, 1920, 1920},
                                          CrossStart{4800, 3000, 4800}));
 
-TEST(CrossLineStep, DrawsTheColumnThenTheRowOfEachCross) {
+TEST(CrossLineStep, DrawsTheColumnAndTheRowOfEachCrossInTheTableOrder) {
     DissolveRig rig(8, 3);
     // Line 0 -> slot 1; line 1 draws slot 1 again, then 2; line 2 -> slot 0; the rest their own.
     rig.random.script({0, 0, 1, 1, 2, 0, 3, 4, 5, 6, 7});
     rig.start(kCrossLines);
     ASSERT_EQ(rig.state().order, (std::vector<int>{2, 0, 1, 3, 4, 5, 6, 7}));
 
-    const std::vector<gfx::Rect> changed = rig.tick();
-    ASSERT_GE(changed.size(), 6u);
-    EXPECT_EQ(changed[0], (gfx::Rect{2, 0, 3, 3}));
-    EXPECT_EQ(changed[1], (gfx::Rect{0, 2, 8, 3}));
-    EXPECT_EQ(changed[2], (gfx::Rect{0, 0, 1, 3}));
-    EXPECT_EQ(changed[3], (gfx::Rect{0, 0, 8, 1}));
     // Lines 3 to 7 have no row on a screen 3 high: a column alone.
-    EXPECT_EQ(changed.size(), 3u * 2 + 5);
+    const std::vector<gfx::Rect> expected{
+        {2, 0, 3, 3}, {0, 0, 1, 3}, {1, 0, 2, 3}, {3, 0, 4, 3}, {4, 0, 5, 3}, {5, 0, 6, 3},
+        {6, 0, 7, 3}, {7, 0, 8, 3}, {0, 2, 8, 3}, {0, 0, 8, 1}, {0, 1, 8, 2}};
+    EXPECT_EQ(rig.tick(), expected);
 }
 
 TEST(CrossLineStep, On1024x768With25CrossesDrawsFor41TicksAndEndsOnThe42nd) {
