@@ -1,0 +1,12 @@
+# The two commands of the README. Both install what is missing first.
+#   make run              build and start the saver (qv.scr /s) under Wine
+#   make run ARGS=/c      the same for the setup dialog (or any switch)
+#   make test             build every tree and run every test
+.PHONY: run test
+ARGS ?= /s
+
+run:
+	scripts/run $(ARGS)
+
+test:
+	scripts/test

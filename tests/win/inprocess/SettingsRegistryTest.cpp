@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "saver/settings/SettingsStore.h"
+#include "tests/win/support/RegistryProbe.h"
+#include "tests/win/support/SaverUnderTest.h"
+#include "toolkit/win32/Registry.h"
+
+using bench::StoredValue;
+
+namespace {
+
+// The settings rules against the real registry: what Windows stores for
+// each kind of value and what the loader makes of it.
+class SettingsOnTheRealRegistry : public ::testing::Test {
+protected:
+    void SetUp() override { key_.deleteKey(); }
+    void TearDown() override { key_.deleteKey(); }
+
+    Settings load() {
+        win::Registry registry;
+        Settings settings;
+        loadSettings(registry, settings);
+        return settings;
+    }
+
+    bench::RegistryProbe key_ = bench::productKey();
+};
+
+StoredValue raw(DWORD type, const std::string& bytes) {
+    return StoredValue{type, std::vector<unsigned char>(bytes.begin(), bytes.end())};
+}
+
+TEST_F(SettingsOnTheRealRegistry, ReadsEachStoredTypeAsTheRulesSay) {
+    struct Case {
+        const char* what;
+        const char* name;
+        StoredValue stored;
+        std::function<void(const Settings&)> checkRecord;
+        StoredValue afterwards;  // what the registry holds after the load
+    };
+    const Case cases[] = {
+        {"pause above the range", "WaitBetweenFrames", StoredValue::dword(100),
+         [](const Settings& s) { EXPECT_EQ(s.WaitBetweenFrames, 60); }, StoredValue::dword(100)},
+        {"negative pause", "WaitBetweenFrames", StoredValue::dword(0xFFFFFFFBu),
+         [](const Settings& s) { EXPECT_EQ(s.WaitBetweenFrames, 0); },
+         StoredValue::dword(0xFFFFFFFBu)},
+        {"pause stored as text", "WaitBetweenFrames", StoredValue::text("7"),
+         [](const Settings& s) { EXPECT_EQ(s.WaitBetweenFrames, 5); }, StoredValue::dword(5)},
+        {"flag stored as binary", "ShowFlag", raw(REG_BINARY, std::string("\0\0\0\0", 4)),
+         [](const Settings& s) { EXPECT_EQ(s.ShowFlag, 1); }, StoredValue::dword(1)},
+        {"folder stored as a number", "MusicDir", StoredValue::dword(3),
+         [](const Settings& s) { EXPECT_EQ(s.MusicDir, "c:\\"); }, StoredValue::text("c:\\")},
+        {"folder without a final backslash", "MusicDir", StoredValue::text("d:\\music"),
+         [](const Settings& s) { EXPECT_EQ(s.MusicDir, "d:\\music\\"); },
+         StoredValue::text("d:\\music")},
+        {"folder unexpanded", "MusicDir", StoredValue::text("%WINDIR%\\media", REG_EXPAND_SZ),
+         [](const Settings& s) { EXPECT_EQ(s.MusicDir, "%WINDIR%\\media\\"); },
+         StoredValue::text("%WINDIR%\\media", REG_EXPAND_SZ)},
+        {"effects with an embedded NUL", "TransEffects",
+         raw(REG_SZ, std::string("101\0" "111\0", 8)),
+         [](const Settings& s) { EXPECT_EQ(s.TransEffects, "101"); },
+         raw(REG_SZ, std::string("101\0" "111\0", 8))},
+        {"empty pictures", "ShowPictures", StoredValue::text(""),
+         [](const Settings& s) { EXPECT_EQ(s.ShowPictures, std::string(20, '1')); },
+         StoredValue::text(std::string(20, '1'))},
+        {"pictures as a multi-string", "ShowPictures", raw(REG_MULTI_SZ, std::string("1\0\0", 3)),
+         [](const Settings& s) { EXPECT_EQ(s.ShowPictures, std::string(20, '1')); },
+         StoredValue::text(std::string(20, '1'))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        key_.deleteKey();
+        key_.write(c.name, c.stored);
+        c.checkRecord(load());
+        const auto after = key_.read(c.name);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->type, c.afterwards.type);
+        EXPECT_EQ(after->bytes, c.afterwards.bytes);
+        EXPECT_EQ(key_.valueNames().size(), 8u);  // the other seven got their defaults
+    }
+}
+
+TEST_F(SettingsOnTheRealRegistry, BothPlacementsOnKeepsRandomAndLeavesTheRegistryAlone) {
+    key_.write("RandomImagePosition", StoredValue::dword(1));
+    key_.write("StretchImagesToFit", StoredValue::dword(1));
+    const Settings settings = load();
+    EXPECT_EQ(settings.RandomImagePosition, 1);
+    EXPECT_EQ(settings.StretchImagesToFit, 0);
+    EXPECT_EQ(key_.read("StretchImagesToFit")->asDword(), 1u);
+}
+
+TEST_F(SettingsOnTheRealRegistry, ASecondLoadGivesTheSameRecord) {
+    const Settings first = load();
+    const Settings second = load();
+    EXPECT_EQ(first.MusicDir, "c:\\qvmusic\\");
+    EXPECT_EQ(second.MusicDir, first.MusicDir);
+    EXPECT_EQ(second.TransEffects, first.TransEffects);
+    EXPECT_EQ(second.StretchImagesToFit, 1);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <future>
+#include <utility>
+#include <stdexcept>
+#include <vector>
+
+#include "tests/win/support/Wait.h"
+#include "tests/win/support/WindowProbe.h"
+#include "toolkit/win32/Application.h"
+#include "toolkit/win32/Form.h"
+
+namespace {
+
+// Records what the form base class calls, and can fail on demand.
+class ProbeForm : public win::Form {
+public:
+    std::vector<std::string> events;
+    bool failOnActivate = false;
+
+protected:
+    CreateParams createParams() const override {
+        CreateParams params;
+        params.className = "TProbeForm";
+        params.caption = "probe";
+        params.style = WS_POPUP | WS_CAPTION;
+        params.left = params.top = 10;
+        params.width = params.height = 100;
+        return params;
+    }
+    void FormCreate() override { events.push_back(IsWindowVisible(handle()) ? "create shown" : "create hidden"); }
+    void FormActivate() override {
+        events.push_back("activate");
+        // Once only: the error box takes the activation away and gives it back.
+        if (std::exchange(failOnActivate, false)) throw std::runtime_error("activation failed");
+    }
+    void FormClose() override { events.push_back("close"); }
+};
+
+// Watches this process for a message box from another thread, reads it and
+// presses its OK button; the result arrives once the box was seen.
+std::future<bench::WindowInfo> dismissNextMessageBox(std::vector<std::string>& texts) {
+    return std::async(std::launch::async, [&texts] {
+        HWND box = nullptr;
+        bench::waitUntil([&] {
+            return (box = bench::findWindowOf(GetCurrentProcessId(), "#32770")) != nullptr;
+        });
+        bench::WindowInfo info = box ? bench::describe(box) : bench::WindowInfo{};
+        if (box) {
+            texts = bench::staticTextsOf(box);
+            PostMessageA(box, WM_COMMAND, IDOK, 0);
+        }
+        return info;
+    });
+}
+
+TEST(Toolkit, FormIsCreatedHiddenThenActivatedAndClosedOnce) {
+    ProbeForm form;
+    form.create();
+    EXPECT_FALSE(IsWindowVisible(form.handle()));
+    // Owned by the application window, which keeps it off the taskbar.
+    EXPECT_EQ(GetWindow(form.handle(), GW_OWNER), win::Application::instance().handle());
+    form.show();
+    bench::waitUntil([&] { return form.events.size() >= 2; });
+    SendMessageA(form.handle(), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(form.exists());
+    form.close();  // closing a closed form does nothing
+    EXPECT_EQ(form.events, (std::vector<std::string>{"create hidden", "activate", "close"}));
+}
+
+TEST(Toolkit, AnErrorEscapingAHandlerIsShownUnderTheTitleAndTheProgramGoesOn) {
+    win::Application& app = win::Application::instance();
+    app.setTitle("Ostrelle");
+    std::vector<std::string> texts;
+    auto box = dismissNextMessageBox(texts);
+    ProbeForm form;
+    form.failOnActivate = true;
+    form.create();
+    form.show();
+    const bench::WindowInfo seen = box.get();
+    EXPECT_EQ(seen.text, "Ostrelle");
+    EXPECT_EQ(texts, (std::vector<std::string>{"activation failed"}));
+    EXPECT_TRUE(form.exists());  // the form lives on
+    form.close();
+}
+
+TEST(Toolkit, HidingFromTheTaskbarMakesTheOwnerAHiddenToolWindow) {
+    win::Application& app = win::Application::instance();
+    app.hideFromTaskbar();
+    EXPECT_FALSE(IsWindowVisible(app.handle()));
+    EXPECT_TRUE(GetWindowLongA(app.handle(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+}
+
+}  // namespace
