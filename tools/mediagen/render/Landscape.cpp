@@ -10,8 +10,7 @@ Canvas renderSky(const Landscape& scene) {
     return canvas;
 }
 
-Canvas renderLandscape(const Landscape& scene) {
-    Canvas canvas = renderSky(scene);
+Canvas renderLandscape(const Landscape& scene, Canvas canvas) {
     const TerrainLayer direct = renderTerrain(kPhotoWidth, kPhotoHeight, scene.camera, scene.terrain);
     if (scene.terrain.waterLevel) {
         Canvas mirror = canvas;

@@ -24,6 +24,9 @@ struct Landscape {
 };
 
 Canvas renderSky(const Landscape& scene);
-Canvas renderLandscape(const Landscape& scene);
+// Terrain and water over the given sky (which may carry stars, aurora or a
+// skyline); the water reflects that sky too.
+Canvas renderLandscape(const Landscape& scene, Canvas sky);
+inline Canvas renderLandscape(const Landscape& scene) { return renderLandscape(scene, renderSky(scene)); }
 
 }  // namespace mediagen

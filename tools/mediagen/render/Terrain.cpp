@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace mediagen {
 
@@ -30,6 +31,15 @@ SurfacePoint surfaceAt(const TerrainModel& model, double x, double z, double gro
     return p;
 }
 
+// A fixed fraction in [0, 1) for every column.
+double columnJitter(int column) {
+    std::uint32_t h = static_cast<std::uint32_t>(column) * 0x9E3779B1u;
+    h ^= h >> 15;
+    h *= 0x85EBCA77u;
+    h ^= h >> 13;
+    return (h & 0xFFFF) / 65536.0;
+}
+
 }  // namespace
 
 TerrainLayer renderTerrain(int width, int height, const Camera& camera, const TerrainModel& model,
@@ -43,7 +53,10 @@ TerrainLayer renderTerrain(int width, int height, const Camera& camera, const Te
             const double sx = px + (sub + 0.5) / subColumns;
             const double dirX = (sx - width / 2.0) / camera.focal;
             ColumnState col{static_cast<double>(height), false, {}};
-            for (double z = camera.nearZ; z < camera.farZ && col.top > 0;
+            // Each column starts its depth steps at its own fraction of a step, so
+            // silhouettes do not snap to one shared set of depths (a staircase).
+            const double jitter = columnJitter(px * subColumns + sub);
+            for (double z = camera.nearZ * (1 + camera.stepFactor * jitter); z < camera.farZ && col.top > 0;
                  z += std::max(0.01, z * camera.stepFactor)) {
                 const double wx = camera.x + dirX * z;
                 const double ground = model.height(wx, z);

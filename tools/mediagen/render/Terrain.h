@@ -16,7 +16,7 @@ struct Camera {
     double horizonY = 400;     // screen row of the horizon
     double nearZ = 0.5;
     double farZ = 400;
-    double stepFactor = 0.004; // depth step as a fraction of the distance
+    double stepFactor = 0.003; // depth step as a fraction of the distance
 };
 
 struct SurfacePoint {

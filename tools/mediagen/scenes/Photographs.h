@@ -12,5 +12,24 @@ using PhotographRenderer = gfx::Bitmap (*)();
 const std::vector<PhotographRenderer>& photographs();
 
 gfx::Bitmap mountainsAtDawn();
+gfx::Bitmap alpineLake();
+gfx::Bitmap coastAtSunset();
+gfx::Bitmap dunes();
+gfx::Bitmap canyon();
+gfx::Bitmap forestInFog();
+gfx::Bitmap northernLights();
+gfx::Bitmap harbourAtDusk();
+gfx::Bitmap snowFields();
+gfx::Bitmap flowerMeadow();
+gfx::Bitmap stormOverPlains();
+gfx::Bitmap waterfall();
+gfx::Bitmap tropicalBeach();
+gfx::Bitmap autumnHills();
+gfx::Bitmap lavenderSunset();
+gfx::Bitmap moonlitSea();
+gfx::Bitmap fjord();
+gfx::Bitmap savannaSunset();
+gfx::Bitmap greenHills();
+gfx::Bitmap twilightIslands();
 
 }  // namespace mediagen

@@ -1,0 +1,70 @@
+#include <cmath>
+
+#include "tools/mediagen/core/Random.h"
+#include "tools/mediagen/scenes/Photographs.h"
+#include "tools/mediagen/scenes/SceneKit.h"
+
+namespace mediagen {
+
+namespace {
+
+// A forked bolt as a jagged walk from the cloud base to the ground, drawn as
+// a bright core in a wide glow.
+void paintLightning(Canvas& canvas, std::uint64_t seed, double x, double top, double bottom) {
+    Random random(seed);
+    double y = top;
+    while (y < bottom) {
+        const double nx = x + random.uniform(-7, 7);
+        const double ny = y + random.uniform(4, 12);
+        const int steps = 24;
+        for (int i = 0; i < steps; ++i) {
+            const double px = x + (nx - x) * i / steps, py = y + (ny - y) * i / steps;
+            for (int gy = -14; gy <= 14; ++gy)
+                for (int gx = -14; gx <= 14; ++gx) {
+                    const int cx = static_cast<int>(px) + gx, cy = static_cast<int>(py) + gy;
+                    if (cx < 0 || cy < 0 || cx >= canvas.width() || cy >= canvas.height()) continue;
+                    const double d = std::hypot(cx + 0.5 - px, cy + 0.5 - py);
+                    const double glow = 0.004 * std::exp(-d / 5);
+                    const double core = 0.25 * clamp01(1.2 - d);
+                    canvas.at(cx, cy) += hex(0xD8E0FF) * (glow + core);
+                }
+        }
+        x = nx;
+        y = ny;
+    }
+}
+
+}  // namespace
+
+// A thunderstorm rolling over wheat, the last sunlight under its edge.
+gfx::Bitmap stormOverPlains() {
+    const Noise relief(1101);
+    const Noise texture(1102);
+    Landscape scene = landscapeAt(470, 1.6);
+    scene.camera.farZ = 400;
+    scene.sky = {.horizonY = 470, .height = kPhotoHeight, .zenith = hex(0x1E222C), .horizon = hex(0xF0CF92),
+                 .gradientPower = 0.35, .sunX = 180, .sunY = 455, .glowColour = hex(0xFFC27A),
+                 .glowRadius = 200, .glowStrength = 0.7, .horizonGlowWidth = 0.03, .horizonGlow = hex(0xFFD49A)};
+    scene.clouds = {{.seed = 1103, .altitude = 2.4, .scale = 0.16, .stretch = 1.6, .coverage = 0.88,
+                     .softness = 0.3, .octaves = 8, .lit = hex(0x7E8696), .shade = hex(0x22252E), .opacity = 1.0,
+                     .sunLight = 0.5, .horizonFade = 0.025}};
+    Canvas sky = renderSky(scene);
+    paintLightning(sky, 1104, 720, 150, 468);
+    scene.terrain.height = [&](double x, double z) {
+        return 1.0 * relief.fbm(x * 0.03, z * 0.03, 6) + 0.05 * texture.at(x * 3, z * 3);
+    };
+    const Light light{Direction::normalised(-0.6, 0.12, 0.8), hex(0xFFC880) * 1.6, hex(0x4A5060) * 0.5,
+                      hex(0x403018) * 0.2};
+    scene.terrain.shade = [&](const SurfacePoint& p) {
+        // Shafts of sun through gaps in the cloud, as broad moving patches.
+        const double sunPatch = smoothstep(0.1, 0.35, relief.fbm(p.x * 0.05 + 3, p.z * 0.05, 4));
+        const double stalks = texture.fbm(p.x * 4, p.z * 4, 3);
+        const Rgb wheat = mix(hex(0xB88A38), hex(0xD8B058), clamp01(0.5 + stalks));
+        Light patchLight = light;
+        patchLight.sunColour = light.sunColour * (0.15 + 0.85 * sunPatch);
+        return haze(illuminate(p, patchLight, wheat), horizonAir(scene.sky, p.screenX) * 0.85, p.z, 0.01);
+    };
+    return photograph(renderLandscape(scene, std::move(sky)), 1105, 0.012, 0.3, 1.1);
+}
+
+}  // namespace mediagen
