@@ -7,11 +7,11 @@
 #include "saver/transitions/TransitionEngine.h"
 
 // Copies one-pixel columns of the composed picture onto the same place of the
-// screen, as revealing each column on its own would, and records each one as
-// changed in the order given. A lone column touches one pixel per row, each on
-// a memory page of its own on a wide screen; walking the rows once over the
-// columns in ascending order reads and writes both pictures in memory order
-// instead, which is what keeps a tick of 49 columns cheap at 4K.
+// screen, clipped as revealing each column on its own would be, and records
+// each one as changed in the order given. A lone column touches one pixel per
+// row, each on a memory page of its own on a wide screen; walking the rows
+// once over all the columns of a tick, left to right, reads and writes both
+// pictures in memory order instead, which is what keeps such a tick cheap at 4K.
 inline void revealColumns(TransitionEngine& engine, std::span<const int> columns) {
     gfx::Bitmap& screen = engine.pictures().screen;
     const gfx::Bitmap& composed = engine.pictures().composed;
