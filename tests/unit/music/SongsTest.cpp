@@ -78,23 +78,24 @@ TEST(Songs, PlayBetweenOneAndThreeMinutes) {
     }
 }
 
-TEST(Songs, EachTrackKeepsToOneChannelAndNoTwoInstrumentsShareOne) {
+TEST(Songs, EachTrackKeepsToOneChannelAndTracksSharingOneAgreeOnItsSetup) {
     for (const mediagen::Song& song : songs()) {
         const miditest::File file = miditest::parse(song.bytes);
-        std::map<int, int> programOfChannel;
+        std::map<int, std::map<int, int>> setupOfChannel; // program (-1) and controllers at the start
         for (std::size_t t = 1; t < file.tracks.size(); ++t) {
             int channel = -1;
+            std::map<int, int> setup;
             for (const Event& e : file.tracks[t]) {
                 if (e.status == 0xFF) continue;
                 if (channel < 0) channel = e.channel();
                 EXPECT_EQ(e.channel(), channel) << song.name << " track " << t;
-                if (e.kind() == 0xC0) {
-                    auto [it, fresh] = programOfChannel.emplace(channel, e.data[0]);
-                    EXPECT_TRUE(fresh || it->second == e.data[0]) << song.name << " channel " << channel;
-                }
+                if (e.tick == 0 && e.kind() == 0xC0) setup[-1] = e.data[0];
+                if (e.tick == 0 && e.kind() == 0xB0) setup[e.data[0]] = e.data[1];
             }
-            EXPECT_GE(channel, 0);
-            EXPECT_LE(channel, 15);
+            ASSERT_GE(channel, 0) << song.name << " track " << t;
+            ASSERT_LE(channel, 15);
+            auto [it, fresh] = setupOfChannel.emplace(channel, setup);
+            EXPECT_TRUE(fresh || it->second == setup) << song.name << " channel " << channel;
         }
     }
 }

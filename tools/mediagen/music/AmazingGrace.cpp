@@ -4,6 +4,7 @@
 #include "tools/mediagen/music/GeneralMidi.h"
 #include "tools/mediagen/music/Performer.h"
 #include "tools/mediagen/music/SongBook.h"
+#include "tools/mediagen/music/SongForm.h"
 
 namespace mediagen {
 namespace {
@@ -21,7 +22,7 @@ constexpr const char* kIntroChords = "G:h. | Em:h. | C:h. | D7:h. | ";
 constexpr const char* kIntroFlute = "D5:h B4:q | B4:h G4:q | G4:h E4:q | F#4:h r:q | ";
 
 constexpr const char* kTag = "r:h D4:q | G4:h B4:e G4:e | B4:h A4:q | G4:h.+h.+h. | ";
-constexpr const char* kTagChords = "G:h Em:q | C:h D7:q | G:h. | C/G:h. | G:h. | ";
+constexpr const char* kTagChords = "G:h Em:q | G/D:h D7:q | G:h. | C/G:h. | G:h. | ";
 
 constexpr std::string_view kRolling = "B:e F:e 0:e 1:e 2:e 1:e";
 constexpr std::string_view kHarpRise = "B:e 0:e 1:e 2:e 3:e 2:e";
@@ -35,51 +36,46 @@ Score amazingGrace() {
     score.keySharps = 1;
     const Tick bar = score.bar();
     const Tick quarter = kTicksPerQuarter;
-    const Tick intro = 0, verse1 = 4 * bar, verse2 = 20 * bar, verse3 = 36 * bar, tag = 52 * bar;
+    const std::vector<ChordSpan> verseChords = parseChords(kVerseChords, bar);
+    SongForm form;
+    const Tick intro = form.append(parseChords(kIntroChords, bar));
+    const Tick verse1 = form.append(verseChords);
+    const Tick verse2 = form.append(verseChords);
+    const Tick verse3 = form.append(verseChords);
+    const Tick tag = form.append(parseChords(kTagChords, bar));
+    const std::vector<ChordSpan>& all = form.chords();
+    const std::vector<ChordSpan> introChords = form.between(intro, verse1);
+    const std::vector<ChordSpan> tagChords = form.between(tag, form.end());
     score.tempos = {{intro, 62}, {verse1, 66}};
-    easeTempo(score, tag, tag + 2 * bar, 66, 52);
-    score.tempos.push_back({tag + 2 * bar, 50});
-    score.end = tag + 5 * bar + bar / 2;
+    easeTempo(score, tag, tag + 2 * bar, 66, 50);
+    score.end = form.end() + bar / 2;
 
-    Part& piano = score.addPart("Piano", 0, gm::kPiano);
-    Part& pad = score.addPart("Warm Pad", 1, gm::kWarmPad);
-    Part& strings = score.addPart("Strings", 2, gm::kStrings);
-    Part& slowStrings = score.addPart("Slow Strings", 3, gm::kSlowStrings);
-    Part& cello = score.addPart("Cello", 4, gm::kCello);
-    Part& bass = score.addPart("Contrabass", 5, gm::kContrabass);
-    Part& flute = score.addPart("Flute", 6, gm::kFlute);
-    Part& clarinet = score.addPart("Clarinet", 7, gm::kClarinet);
-    Part& horn = score.addPart("French Horn", 8, gm::kFrenchHorn);
-    Part& choir = score.addPart("Choir", 10, gm::kChoirAahs);
-    Part& harp = score.addPart("Harp", 11, gm::kHarp);
-    Part& guitar = score.addPart("Nylon Guitar", 12, gm::kNylonGuitar);
-    Part& timpani = score.addPart("Timpani", 13, gm::kTimpani);
-    Part& percussion = score.addPart("Cymbal and Triangle", kPercussionChannel, gm::kStandardKit);
-
-    harp.pan = 26, strings.pan = 36, horn.pan = 44, flute.pan = 54, piano.pan = 60, choir.pan = 64;
-    pad.pan = 64, clarinet.pan = 70, guitar.pan = 82, slowStrings.pan = 72, cello.pan = 84;
-    bass.pan = 94, timpani.pan = 74, percussion.pan = 70;
-    pad.volume = 72, slowStrings.volume = 86, choir.volume = 78, guitar.volume = 84;
-    for (Part* wet : {&piano, &strings, &slowStrings, &choir, &harp, &flute, &clarinet, &horn}) wet->reverb = 84;
-    pad.chorus = 40, strings.chorus = 20;
+    Part& piano = score.addPart("Piano", 0, gm::kPiano, {.pan = 60, .reverb = 84});
+    Part& pad = score.addPart("Warm Pad", 1, gm::kWarmPad, {.volume = 72, .pan = 64, .chorus = 40});
+    Part& strings = score.addPart("Strings", 2, gm::kStrings, {.pan = 36, .reverb = 84, .chorus = 20});
+    Part& slowStrings =
+        score.addPart("Slow Strings", 3, gm::kSlowStrings, {.volume = 86, .pan = 72, .reverb = 84});
+    Part& cello = score.addPart("Cello", 4, gm::kCello, {.pan = 84});
+    Part& bass = score.addPart("Contrabass", 5, gm::kContrabass, {.pan = 94});
+    Part& flute = score.addPart("Flute", 6, gm::kFlute, {.pan = 54, .reverb = 84});
+    Part& clarinet = score.addPart("Clarinet", 7, gm::kClarinet, {.pan = 70, .reverb = 84});
+    Part& horn = score.addPart("French Horn", 8, gm::kFrenchHorn, {.pan = 44, .reverb = 84});
+    Part& choir = score.addPart("Choir", 10, gm::kChoirAahs, {.volume = 78, .pan = 64, .reverb = 84});
+    Part& harp = score.addPart("Harp", 11, gm::kHarp, {.pan = 26, .reverb = 84});
+    Part& guitar = score.addPart("Nylon Guitar", 12, gm::kNylonGuitar, {.volume = 84, .pan = 82});
+    Part& timpani = score.addPart("Timpani", 13, gm::kTimpani, {.pan = 74});
+    Part& percussion =
+        score.addPart("Cymbal and Triangle", kPercussionChannel, gm::kStandardKit, {.pan = 70});
 
     Performer player(score, 1779);
-    VoiceLeader leftHand(45, 62, 3), padVoices(52, 69, 3), stringSection(55, 74, 4),
-        choirVoices(57, 76, 4), harpHands(55, 79, 4), guitarShape(52, 67, 3);
+    VoiceLeader leftHand(45, 62, 3), padVoices(52, 69, 3), stringSection(55, 74, 4), choirVoices(57, 76, 4),
+        harpHands(55, 79, 4), guitarShape(52, 67, 3);
 
     const std::vector<Note> melody = parseMelody(kVerse, bar);
     const std::vector<Note> tagMelody = parseMelody(kTag, bar);
-    const std::vector<ChordSpan> introChords = parseChords(kIntroChords, bar);
-    const std::vector<ChordSpan> tagChords = shifted(parseChords(kTagChords, bar), tag);
-    std::vector<ChordSpan> all = introChords;
-    for (Tick verse : {verse1, verse2, verse3}) {
-        std::vector<ChordSpan> spans = shifted(parseChords(kVerseChords, bar), verse);
-        all.insert(all.end(), spans.begin(), spans.end());
-    }
-    all.insert(all.end(), tagChords.begin(), tagChords.end());
-    const std::vector<ChordSpan> v1 = slice(all, verse1, verse2);
-    const std::vector<ChordSpan> v2 = slice(all, verse2, verse3);
-    const std::vector<ChordSpan> v3 = slice(all, verse3, tag);
+    const std::vector<ChordSpan> v1 = form.between(verse1, verse2);
+    const std::vector<ChordSpan> v2 = form.between(verse2, verse3);
+    const std::vector<ChordSpan> v3 = form.between(verse3, tag);
 
     // Intro: rolling piano, a pad fading in, the flute stepping down.
     player.figure(piano, introChords, kRolling, leftHand, 50, 43);
@@ -100,7 +96,7 @@ Score amazingGrace() {
     player.figure(guitar, v2, "B:q 1:q 2:q", guitarShape, 48, 40);
     player.guideLine(cello, v2, 48, 60, 58);
     player.bassLine(bass, v2, "B:h.", 31, 56);
-    player.guideLine(horn, slice(all, verse2 + 8 * bar, verse3), 57, 69, 58);
+    player.guideLine(horn, form.between(verse2 + 8 * bar, verse3), 57, 69, 58);
     player.roll(percussion, gm::kRide, verse3 - bar, verse3 - quarter, quarter / 8, 14, 64);
     player.roll(timpani, 43, verse3 - bar, verse3, quarter / 6, 24, 70);
 
@@ -115,7 +111,7 @@ Score amazingGrace() {
     player.figure(harp, v3, kHarpRise, harpHands, 50);
     player.guideLine(cello, v3, 45, 59, 66);
     player.bassLine(bass, v3, "B:h.", 31, 64);
-    player.bassLine(timpani, slice(all, verse3 + 7 * bar, verse3 + 8 * bar), "B:q r:h", 36, 60);
+    player.bassLine(timpani, form.between(verse3 + 7 * bar, verse3 + 8 * bar), "B:q r:h", 36, 60);
     player.strike(percussion, gm::kCrash, verse3, quarter, 62);
     for (int phrase = 0; phrase < 4; ++phrase)
         player.strike(percussion, gm::kOpenTriangle, verse3 + phrase * 4 * bar, quarter, 46);

@@ -4,6 +4,7 @@
 #include "tools/mediagen/music/GeneralMidi.h"
 #include "tools/mediagen/music/Performer.h"
 #include "tools/mediagen/music/SongBook.h"
+#include "tools/mediagen/music/SongForm.h"
 
 namespace mediagen {
 namespace {
@@ -43,51 +44,45 @@ Score americaTheBeautiful() {
     score.title = "America the Beautiful";
     const Tick bar = score.bar();
     const Tick quarter = kTicksPerQuarter;
-    const Tick intro = 0, verse1 = 4 * bar, verse2 = 20 * bar, verse3 = 36 * bar, tag = 52 * bar;
+    const std::vector<ChordSpan> verseChords = parseChords(kVerseChords, bar);
+    SongForm form;
+    const Tick intro = form.append(parseChords(kIntroChords, bar));
+    const Tick verse1 = form.append(verseChords);
+    const Tick verse2 = form.append(verseChords);
+    const Tick verse3 = form.append(verseChords);
+    const Tick tag = form.append(parseChords(kTagChords, bar));
+    const std::vector<ChordSpan>& all = form.chords();
+    const std::vector<ChordSpan> introChords = form.between(intro, verse1);
+    const std::vector<ChordSpan> tagChords = form.between(tag, form.end());
     score.tempos = {{intro, 78}, {verse1, 88}};
-    easeTempo(score, tag, tag + 2 * bar, 88, 62);
-    score.tempos.push_back({tag + 2 * bar, 58});
-    score.end = tag + 4 * bar + bar / 2;
+    easeTempo(score, tag, tag + 2 * bar, 88, 60);
+    score.end = form.end() + bar / 2;
 
-    Part& flute = score.addPart("Flute", 0, gm::kFlute);
-    Part& oboe = score.addPart("Oboe", 1, gm::kOboe);
-    Part& clarinets = score.addPart("Clarinets", 2, gm::kClarinet);
-    Part& horns = score.addPart("French Horns", 3, gm::kFrenchHorn);
-    Part& trumpets = score.addPart("Trumpets", 4, gm::kTrumpet);
-    Part& trombones = score.addPart("Trombones", 5, gm::kTrombone);
-    Part& tuba = score.addPart("Tuba", 6, gm::kTuba);
-    Part& violins = score.addPart("Violins", 7, gm::kStrings);
-    Part& violas = score.addPart("Violas", 8, gm::kSlowStrings);
-    Part& cellos = score.addPart("Cellos", 10, gm::kCello);
-    Part& basses = score.addPart("Contrabasses", 11, gm::kContrabass);
-    Part& harp = score.addPart("Harp", 12, gm::kHarp);
-    Part& choir = score.addPart("Choir", 13, gm::kChoirAahs);
-    Part& timpani = score.addPart("Timpani", 14, gm::kTimpani);
-    Part& cymbals = score.addPart("Cymbals", kPercussionChannel, gm::kStandardKit);
-    Part& drums = score.addPart("Snare and Bass Drum", kPercussionChannel, gm::kStandardKit);
-
-    // Seated from left to right as on a concert stage.
-    harp.pan = 22, violins.pan = 34, horns.pan = 42, flute.pan = 52, violas.pan = 58;
-    oboe.pan = 62, choir.pan = 64, drums.pan = 64, clarinets.pan = 70, timpani.pan = 72;
-    cymbals.pan = 78, cellos.pan = 80, trumpets.pan = 84, trombones.pan = 92, basses.pan = 96;
-    tuba.pan = 100;
-    violas.volume = 90, choir.volume = 80, trombones.volume = 86, tuba.volume = 90;
-    for (Part* wet : {&horns, &trumpets, &violins, &violas, &choir, &harp, &flute, &oboe}) wet->reverb = 76;
+    // Panned as the players sit on a concert stage.
+    Part& flute = score.addPart("Flute", 0, gm::kFlute, {.pan = 52, .reverb = 76});
+    Part& oboe = score.addPart("Oboe", 1, gm::kOboe, {.pan = 62, .reverb = 76});
+    Part& clarinets = score.addPart("Clarinets", 2, gm::kClarinet, {.pan = 70});
+    Part& horns = score.addPart("French Horns", 3, gm::kFrenchHorn, {.pan = 42, .reverb = 76});
+    Part& trumpets = score.addPart("Trumpets", 4, gm::kTrumpet, {.pan = 84, .reverb = 76});
+    Part& trombones = score.addPart("Trombones", 5, gm::kTrombone, {.volume = 86, .pan = 92});
+    Part& tuba = score.addPart("Tuba", 6, gm::kTuba, {.volume = 90, .pan = 100});
+    Part& violins = score.addPart("Violins", 7, gm::kStrings, {.pan = 34, .reverb = 76});
+    Part& violas = score.addPart("Violas", 8, gm::kSlowStrings, {.volume = 90, .pan = 58, .reverb = 76});
+    Part& cellos = score.addPart("Cellos", 10, gm::kCello, {.pan = 80});
+    Part& basses = score.addPart("Contrabasses", 11, gm::kContrabass, {.pan = 96});
+    Part& harp = score.addPart("Harp", 12, gm::kHarp, {.pan = 22, .reverb = 76});
+    Part& choir = score.addPart("Choir", 13, gm::kChoirAahs, {.volume = 80, .pan = 64, .reverb = 76});
+    Part& timpani = score.addPart("Timpani", 14, gm::kTimpani, {.pan = 72});
+    // Both percussion tracks play on one channel, so they share its settings.
+    const Mix kit{.pan = 70};
+    Part& cymbals = score.addPart("Cymbals", kPercussionChannel, gm::kStandardKit, kit);
+    Part& drums = score.addPart("Snare and Bass Drum", kPercussionChannel, gm::kStandardKit, kit);
 
     Performer player(score, 1882);
-    VoiceLeader harpHands(55, 79, 4), violaSection(55, 72, 3), choirVoices(57, 77, 4),
-        brassChords(50, 67, 3), clarinetHands(60, 79, 3);
+    VoiceLeader harpHands(55, 79, 4), violaSection(55, 72, 3), choirVoices(57, 77, 4), brassChords(50, 67, 3),
+        clarinetHands(60, 79, 3);
 
     const std::vector<Note> melody = parseMelody(kVerse, bar);
-    const std::vector<ChordSpan> verseChords = parseChords(kVerseChords, bar);
-    const std::vector<ChordSpan> introChords = parseChords(kIntroChords, bar);
-    const std::vector<ChordSpan> tagChords = shifted(parseChords(kTagChords, bar), tag);
-    std::vector<ChordSpan> all = introChords;
-    for (Tick verse : {verse1, verse2, verse3}) {
-        std::vector<ChordSpan> spans = shifted(verseChords, verse);
-        all.insert(all.end(), spans.begin(), spans.end());
-    }
-    all.insert(all.end(), tagChords.begin(), tagChords.end());
 
     // Intro: the horns call the closing phrase over a harp ripple and a
     // swelling string chord.
@@ -99,15 +94,15 @@ Score americaTheBeautiful() {
     player.roll(cymbals, gm::kRide, 3 * bar, verse1 - quarter, quarter / 8, 16, 56);
 
     // Verse 1: the oboe alone over harp and violas; the flute drifts in.
-    const std::vector<ChordSpan> v1 = slice(all, verse1, verse2);
+    const std::vector<ChordSpan> v1 = form.between(verse1, verse2);
     player.phrase(oboe, melody, verse1 - bar, 76);
     player.figure(harp, v1, kRipple, harpHands, 46);
     player.pad(violas, v1, violaSection, 52);
     player.bassLine(cellos, v1, kHalves, 36, 56);
-    player.guideLine(flute, slice(all, verse1 + 8 * bar, verse2), 72, 86, 50);
+    player.guideLine(flute, form.between(verse1 + 8 * bar, verse2), 72, 86, 50);
 
     // Verse 2: the violins take the tune, clarinets beneath, horns answer.
-    const std::vector<ChordSpan> v2 = slice(all, verse2, verse3);
+    const std::vector<ChordSpan> v2 = form.between(verse2, verse3);
     player.phrase(violins, melody, verse2 - bar, 82, 0.99);
     player.harmonyBelow(clarinets, melody, verse2 - bar, all, 58);
     player.guideLine(horns, v2, 55, 69, 62);
@@ -115,14 +110,14 @@ Score americaTheBeautiful() {
     player.guideLine(cellos, v2, 48, 62, 62);
     player.bassLine(basses, v2, kHalves, 31, 62);
     player.figure(harp, v2, kHarpSteps, harpHands, 44);
-    player.pad(choir, slice(all, verse2 + 8 * bar, verse3), choirVoices, 50);
+    player.pad(choir, form.between(verse2 + 8 * bar, verse3), choirVoices, 50);
     swell(choir, verse2 + 8 * bar, verse2 + 10 * bar, 40, 110);
     player.roll(cymbals, gm::kRide, verse3 - bar, verse3 - quarter, quarter / 8, 20, 80);
     player.roll(timpani, 43, verse3 - bar, verse3, quarter / 6, 30, 84);
 
     // Verse 3: trumpets with the tune, cellos an octave below it, the full
     // band beneath and a descant in violins and flute.
-    const std::vector<ChordSpan> v3 = slice(all, verse3, tag);
+    const std::vector<ChordSpan> v3 = form.between(verse3, tag);
     player.phrase(trumpets, melody, verse3 - bar, 92, 0.95);
     player.phrase(cellos, transposed(melody, -12), verse3 - bar, 78, 0.97);
     player.harmonyBelow(horns, melody, verse3 - bar, all, 78);
@@ -161,8 +156,8 @@ Score americaTheBeautiful() {
     player.strike(cymbals, gm::kCrash, tag + 2 * bar, 2 * quarter, 96);
     player.groove(drums, tag, tag + 2 * bar, quarter / 4,
                   {{gm::kKickDrum, "X.......X......."}, {gm::kSnare, "....x.......xooo"}}, 60);
-    for (Part* held : {&trumpets, &violins, &cellos, &horns, &trombones, &violas, &choir, &flute,
-                       &clarinets, &tuba, &basses})
+    for (Part* held : {&trumpets, &violins, &cellos, &horns, &trombones, &violas, &choir, &flute, &clarinets,
+                       &tuba, &basses})
         swell(*held, tag + 3 * bar, tag + 4 * bar, 127, 70);
     pedalEachChord(harp, all);
     return score;

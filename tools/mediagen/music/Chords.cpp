@@ -61,12 +61,6 @@ std::vector<ChordSpan> parseChords(std::string_view text, Tick barLength) {
     return spans;
 }
 
-std::vector<ChordSpan> shifted(const std::vector<ChordSpan>& spans, Tick offset) {
-    std::vector<ChordSpan> out = spans;
-    for (ChordSpan& span : out) span.start += offset;
-    return out;
-}
-
 std::vector<ChordSpan> slice(const std::vector<ChordSpan>& spans, Tick from, Tick to) {
     std::vector<ChordSpan> out;
     for (const ChordSpan& span : spans)

@@ -27,9 +27,6 @@ Chord parseChord(std::string_view symbol);
 // checked as in melodies.
 std::vector<ChordSpan> parseChords(std::string_view text, Tick barLength);
 
-// Repeats a chord progression: the spans of `spans` shifted by offset.
-std::vector<ChordSpan> shifted(const std::vector<ChordSpan>& spans, Tick offset);
-
 // The spans starting in [from, to).
 std::vector<ChordSpan> slice(const std::vector<ChordSpan>& spans, Tick from, Tick to);
 

@@ -5,9 +5,7 @@ namespace mediagen::gm {
 
 enum Program {
     kPiano = 0,
-    kCelesta = 8,
     kGlockenspiel = 9,
-    kTubularBells = 14,
     kAccordion = 21,
     kHarmonica = 22,
     kNylonGuitar = 24,
@@ -31,9 +29,7 @@ enum Program {
     kBassoon = 70,
     kClarinet = 71,
     kFlute = 73,
-    kRecorder = 74,
     kWarmPad = 89,
-    kFiddle = 110,
     kStandardKit = 0, // program of the percussion channel
 };
 
@@ -41,14 +37,10 @@ enum Drum {
     kKickDrum = 36,
     kSideStick = 37,
     kSnare = 38,
-    kClosedHat = 42,
     kPedalHat = 44,
     kCrash = 49,
     kRide = 51,
-    kRideBell = 53,
     kTambourine = 54,
-    kSplash = 55,
-    kCabasa = 69,
     kMaracas = 70,
     kMuteTriangle = 80,
     kOpenTriangle = 81,

@@ -4,6 +4,7 @@
 #include "tools/mediagen/music/GeneralMidi.h"
 #include "tools/mediagen/music/Performer.h"
 #include "tools/mediagen/music/SongBook.h"
+#include "tools/mediagen/music/SongForm.h"
 
 #include <string>
 
@@ -11,16 +12,17 @@ namespace mediagen {
 namespace {
 
 // The second half of verse and chorus is the same tune.
-constexpr const char* kVerseStart = "r:q A3:q A3:q | D4:h E4:q | F#4:q D4:q C#4:q | B3:q G4:q G4:q | G4:h G4:e A4:e | ";
+constexpr const char* kVerseStart =
+    "r:q A3:q A3:q | D4:h E4:q | F#4:q D4:q C#4:q | B3:q G4:q G4:q | G4:h G4:e A4:e | ";
 constexpr const char* kChorusStart = "r:h. | A4:h. | G4:h F#4:e E4:e | F#4:h.+h G4:e A4:e | ";
 constexpr const char* kSecondHalf =
     "B4:h G4:q | A4:q. G4:e F#4:q | E4:h. | E4:h A3:q | D4:q D4:q E4:q | F#4:q D4:q C#4:q | "
     "B3:q G4:q G4:q | G4:h F#4:e E4:e | F#4:h E4:e D4:e | E4:q E4:q C#4:q | D4:h. | r:h. | ";
 
-constexpr const char* kVerseStartChords = "D:h. | D:h. | G:h. | G:h. | ";
+constexpr const char* kVerseStartChords = "D:h. | D:h A7:q | G:h. | G:h. | ";
 constexpr const char* kChorusStartChords = "D:h. | G:h A7:q | D:h. | D:h. | ";
 constexpr const char* kSecondHalfChords =
-    "Em7:h. | D/A:h. | E7:h. | A7:h. | D:h. | D:h. | G:h. | G:h A7:q | D:h. | A7:h. | D:h. | D:h. | ";
+    "Em7:h. | D/A:h. | E7:h. | A7:h. | D:h. | D:h A7:q | G:h. | G:h A7:q | D:h. | A7:h. | D:h. | D:h. | ";
 
 constexpr const char* kIntroChords = "D:h. | G:h. | E7:h. | A7:h. | ";
 constexpr const char* kIntroLick = "F#4:h A4:q | B4:h G4:q | G#4:h E4:q | E4:h. | ";
@@ -41,55 +43,51 @@ Score homeOnTheRange() {
     score.keySharps = 2;
     const Tick bar = score.bar();
     const Tick quarter = kTicksPerQuarter;
-    const Tick intro = 0, verse1 = 4 * bar, chorus1 = 20 * bar, verse2 = 36 * bar, chorus2 = 52 * bar,
-               tag = 68 * bar;
+    const std::vector<ChordSpan> verseChords =
+        parseChords(std::string(kVerseStartChords) + kSecondHalfChords, bar);
+    const std::vector<ChordSpan> chorusChords =
+        parseChords(std::string(kChorusStartChords) + kSecondHalfChords, bar);
+    SongForm form;
+    const Tick intro = form.append(parseChords(kIntroChords, bar));
+    const Tick verse1 = form.append(verseChords);
+    const Tick chorus1 = form.append(chorusChords);
+    const Tick verse2 = form.append(verseChords);
+    const Tick chorus2 = form.append(chorusChords);
+    const Tick tag = form.append(parseChords(kTagChords, bar));
+    const std::vector<ChordSpan>& all = form.chords();
+    const std::vector<ChordSpan> introChords = form.between(intro, verse1);
+    const std::vector<ChordSpan> tagChords = form.between(tag, form.end());
     score.tempos = {{intro, 96}, {verse1, 100}};
-    easeTempo(score, tag, tag + 3 * bar, 100, 64);
-    score.tempos.push_back({tag + 3 * bar, 60});
-    score.end = tag + 5 * bar + bar / 2;
+    easeTempo(score, tag, tag + 3 * bar, 100, 62);
+    score.end = form.end() + bar / 2;
 
-    Part& violin = score.addPart("Violin", 0, gm::kViolin);
-    Part& harmonica = score.addPart("Harmonica", 1, gm::kHarmonica);
-    Part& nylon = score.addPart("Nylon Guitar", 2, gm::kNylonGuitar);
-    Part& steel = score.addPart("Steel Guitar", 3, gm::kSteelGuitar);
-    Part& piano = score.addPart("Piano", 4, gm::kPiano);
-    Part& strings = score.addPart("Strings", 5, gm::kStrings);
-    Part& cello = score.addPart("Cello", 6, gm::kCello);
-    Part& bass = score.addPart("Acoustic Bass", 7, gm::kAcousticBass);
-    Part& horn = score.addPart("French Horn", 8, gm::kFrenchHorn);
-    Part& flute = score.addPart("Flute", 10, gm::kFlute);
-    Part& clarinet = score.addPart("Clarinet", 11, gm::kClarinet);
-    Part& accordion = score.addPart("Accordion", 12, gm::kAccordion);
-    Part& voices = score.addPart("Voices", 13, gm::kVoiceOohs);
-    Part& drums = score.addPart("Brushed Drums", kPercussionChannel, gm::kStandardKit);
-    Part& shaker = score.addPart("Shaker and Triangle", kPercussionChannel, gm::kStandardKit);
-
-    violin.pan = 46, harmonica.pan = 70, nylon.pan = 30, steel.pan = 96, piano.pan = 58;
-    strings.pan = 38, cello.pan = 80, bass.pan = 66, horn.pan = 48, flute.pan = 54;
-    clarinet.pan = 74, accordion.pan = 86, voices.pan = 64, drums.pan = 64, shaker.pan = 84;
-    harmonica.volume = 74, accordion.volume = 66, voices.volume = 78, steel.volume = 80;
-    shaker.volume = 76, drums.volume = 84;
-    for (Part* wet : {&violin, &harmonica, &strings, &horn, &flute, &clarinet, &voices, &piano}) wet->reverb = 70;
+    Part& violin = score.addPart("Violin", 0, gm::kViolin, {.pan = 46, .reverb = 70});
+    Part& harmonica = score.addPart("Harmonica", 1, gm::kHarmonica, {.volume = 74, .pan = 70, .reverb = 70});
+    Part& nylon = score.addPart("Nylon Guitar", 2, gm::kNylonGuitar, {.pan = 30});
+    Part& steel = score.addPart("Steel Guitar", 3, gm::kSteelGuitar, {.volume = 80, .pan = 96});
+    Part& piano = score.addPart("Piano", 4, gm::kPiano, {.pan = 58, .reverb = 70});
+    Part& strings = score.addPart("Strings", 5, gm::kStrings, {.pan = 38, .reverb = 70});
+    Part& cello = score.addPart("Cello", 6, gm::kCello, {.pan = 80});
+    Part& bass = score.addPart("Acoustic Bass", 7, gm::kAcousticBass, {.pan = 66});
+    Part& horn = score.addPart("French Horn", 8, gm::kFrenchHorn, {.pan = 48, .reverb = 70});
+    Part& flute = score.addPart("Flute", 10, gm::kFlute, {.pan = 54, .reverb = 70});
+    Part& clarinet = score.addPart("Clarinet", 11, gm::kClarinet, {.pan = 74, .reverb = 70});
+    Part& accordion = score.addPart("Accordion", 12, gm::kAccordion, {.volume = 66, .pan = 86});
+    Part& voices = score.addPart("Voices", 13, gm::kVoiceOohs, {.volume = 78, .pan = 64, .reverb = 70});
+    // Both percussion tracks play on one channel, so they share its settings.
+    const Mix kit{.volume = 80, .pan = 70};
+    Part& drums = score.addPart("Brushed Drums", kPercussionChannel, gm::kStandardKit, kit);
+    Part& shaker = score.addPart("Shaker and Triangle", kPercussionChannel, gm::kStandardKit, kit);
 
     Performer player(score, 1873);
     VoiceLeader guitarShape(52, 67, 3), section(54, 72, 3), wide(55, 79, 4), squeeze(60, 76, 3);
 
     const std::vector<Note> verse = parseMelody(std::string(kVerseStart) + kSecondHalf, bar);
     const std::vector<Note> chorus = parseMelody(std::string(kChorusStart) + kSecondHalf, bar);
-    const std::vector<ChordSpan> verseChords = parseChords(std::string(kVerseStartChords) + kSecondHalfChords, bar);
-    const std::vector<ChordSpan> chorusChords = parseChords(std::string(kChorusStartChords) + kSecondHalfChords, bar);
-    const std::vector<ChordSpan> introChords = parseChords(kIntroChords, bar);
-    const std::vector<ChordSpan> tagChords = shifted(parseChords(kTagChords, bar), tag);
-    std::vector<ChordSpan> all = introChords;
-    for (Tick at : {verse1, chorus1, verse2, chorus2}) {
-        std::vector<ChordSpan> spans = shifted(at == verse1 || at == verse2 ? verseChords : chorusChords, at);
-        all.insert(all.end(), spans.begin(), spans.end());
-    }
-    all.insert(all.end(), tagChords.begin(), tagChords.end());
-    const std::vector<ChordSpan> v1 = slice(all, verse1, chorus1);
-    const std::vector<ChordSpan> c1 = slice(all, chorus1, verse2);
-    const std::vector<ChordSpan> v2 = slice(all, verse2, chorus2);
-    const std::vector<ChordSpan> c2 = slice(all, chorus2, tag);
+    const std::vector<ChordSpan> v1 = form.between(verse1, chorus1);
+    const std::vector<ChordSpan> c1 = form.between(chorus1, verse2);
+    const std::vector<ChordSpan> v2 = form.between(verse2, chorus2);
+    const std::vector<ChordSpan> c2 = form.between(chorus2, tag);
     const std::vector<DrumLane> brushes = {
         {gm::kKickDrum, "X.....x....."}, {gm::kSideStick, "..o.o...o.o."}, {gm::kPedalHat, "..x.x...x.x."}};
 
@@ -147,8 +145,8 @@ Score homeOnTheRange() {
     player.phrase(harmonica, parseMelody(kTagEcho, bar), tag + 2 * bar, 44, 0.98);
     player.pad(voices, tagChords, wide, 48);
     player.pad(accordion, tagChords, squeeze, 34);
-    player.figure(nylon, slice(tagChords, tag, tag + 2 * bar), kWaltz, guitarShape, 40, 40);
-    player.figure(nylon, slice(tagChords, tag + 2 * bar, tag + 5 * bar), "C:h.", guitarShape, 42, 40);
+    player.figure(nylon, form.between(tag, tag + 2 * bar), kWaltz, guitarShape, 40, 40);
+    player.figure(nylon, form.between(tag + 2 * bar, tag + 5 * bar), "C:h.", guitarShape, 42, 40);
     player.bassLine(bass, tagChords, "B:h.", 38, 60);
     player.bassLine(cello, tagChords, "B:h.", 38, 54);
     player.strike(shaker, gm::kOpenTriangle, tag + 2 * bar, quarter, 46);

@@ -179,6 +179,7 @@ void easeTempo(Score& score, Tick from, Tick to, double fromBpm, double toBpm) {
     const Tick step = kTicksPerQuarter / 2;
     for (Tick at = from; at < to; at += step)
         score.tempos.push_back({at, fromBpm + (toBpm - fromBpm) * (at - from) / double(to - from)});
+    score.tempos.push_back({to, toBpm});
 }
 
 } // namespace mediagen

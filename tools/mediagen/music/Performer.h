@@ -78,7 +78,8 @@ void swell(Part& part, Tick from, Tick to, int fromValue, int toValue);
 // so the old harmony is cleared and the new one rings.
 void pedalEachChord(Part& part, const std::vector<ChordSpan>& chords);
 
-// Tempo easing from one pace to another across [from, to), an eighth at a time.
+// Tempo easing from one pace to another across [from, to), an eighth at a
+// time, holding the new pace from `to` on.
 void easeTempo(Score& score, Tick from, Tick to, double fromBpm, double toBpm);
 
 } // namespace mediagen

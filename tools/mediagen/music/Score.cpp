@@ -37,11 +37,11 @@ Track partTrack(const Part& part) {
     Track track;
     track.trackName(0, part.name);
     track.programChange(0, part.channel, part.program);
-    track.controlChange(0, part.channel, kVolume, part.volume);
-    track.controlChange(0, part.channel, kPan, part.pan);
+    track.controlChange(0, part.channel, kVolume, part.mix.volume);
+    track.controlChange(0, part.channel, kPan, part.mix.pan);
     track.controlChange(0, part.channel, kExpression, 127);
-    track.controlChange(0, part.channel, kReverb, part.reverb);
-    track.controlChange(0, part.channel, kChorus, part.chorus);
+    track.controlChange(0, part.channel, kReverb, part.mix.reverb);
+    track.controlChange(0, part.channel, kChorus, part.mix.chorus);
     for (const ControlPoint& point : part.controls)
         track.controlChange(point.tick, part.channel, point.controller, point.value);
     for (const Note& note : withoutOverlaps(part.notes)) {
@@ -53,11 +53,12 @@ Track partTrack(const Part& part) {
 
 } // namespace
 
-Part& Score::addPart(std::string name, int channel, int program) {
+Part& Score::addPart(std::string name, int channel, int program, Mix mix) {
     Part& part = parts.emplace_back();
     part.name = std::move(name);
     part.channel = channel;
     part.program = program;
+    part.mix = mix;
     return part;
 }
 

@@ -20,15 +20,20 @@ struct ControlPoint {
     int value;
 };
 
+// Where an instrument sits in the mix: the controllers set at its start.
+struct Mix {
+    int volume = 100;
+    int pan = 64; // 0 left, 127 right
+    int reverb = 48;
+    int chorus = 0;
+};
+
 // One instrument of the arrangement, written to its own track.
 struct Part {
     std::string name;
     int channel = 0;
     int program = 0; // General MIDI program, 0-based
-    int volume = 100;
-    int pan = 64;
-    int reverb = 48;
-    int chorus = 0;
+    Mix mix;
     std::vector<Note> notes;
     std::vector<ControlPoint> controls;
 };
@@ -50,7 +55,7 @@ struct Score {
     Tick bar() const { return beatsPerBar * 4 * kTicksPerQuarter / beatUnit; }
     Tick beat() const { return 4 * kTicksPerQuarter / beatUnit; }
 
-    Part& addPart(std::string name, int channel, int program);
+    Part& addPart(std::string name, int channel, int program, Mix mix = {});
 };
 
 // Track 1 carries the title, meter, key and tempo map; every part follows on

@@ -4,6 +4,7 @@
 #include "tools/mediagen/music/GeneralMidi.h"
 #include "tools/mediagen/music/Performer.h"
 #include "tools/mediagen/music/SongBook.h"
+#include "tools/mediagen/music/SongForm.h"
 
 namespace mediagen {
 namespace {
@@ -17,9 +18,8 @@ constexpr const char* kVerse =
     "F4:q F4:e G4:e A4:e G4:e F4:e D4:e | C4:q E4:q F4:h | C5:q. A4:e C5:q. A4:e | "
     "Bb4:e A4:e G4:e F4:e G4:q C4:q | F4:q F4:e G4:e A4:e F4:e Bb4:e A4:e | G4:q E4:q F4:q r:q | ";
 
-constexpr const char* kVerseChords =
-    "F:w | F:h Dm:h | C:w | G7:h C:h | F:w | F:h Dm:h | Gm7:h C7:h | F:w | "
-    "F:w | C:w | Bb:h F:h | C:h F:h | F:w | Gm:h C7:h | F:w | C7:h F:h | ";
+constexpr const char* kVerseChords = "F:w | F:h Dm:h | C:w | G7:h C:h | F:w | F:h Dm:h | Gm7:h C7:h | F:w | "
+                                     "F:w | C:w | Bb:h F:h | C:h F:h | F:w | Gm:h C7:h | F:w | C7:h F:h | ";
 
 constexpr const char* kIntroChords = "F:w | Bb:w | F:w | C7:w | ";
 constexpr const char* kIntroFlute = "C5:h. A4:q | Bb4:h. D5:q | C5:h. A4:q | G4:h E4:h | ";
@@ -38,59 +38,55 @@ Score simpleGifts() {
     score.keySharps = -1;
     const Tick bar = score.bar();
     const Tick quarter = kTicksPerQuarter;
-    const Tick intro = 0, verse1 = 4 * bar, verse2 = 20 * bar, verse3 = 36 * bar, tag = 52 * bar;
+    const std::vector<ChordSpan> verseChords = parseChords(kVerseChords, bar);
+    SongForm form;
+    const Tick intro = form.append(parseChords(kIntroChords, bar));
+    const Tick verse1 = form.append(verseChords);
+    const Tick verse2 = form.append(verseChords);
+    const Tick verse3 = form.append(verseChords);
+    const Tick tag = form.append(parseChords(kTagChords, bar));
+    const std::vector<ChordSpan>& all = form.chords();
+    const std::vector<ChordSpan> introChords = form.between(intro, verse1);
+    const std::vector<ChordSpan> tagChords = form.between(tag, form.end());
     score.tempos = {{intro, 92}, {verse1, 96}};
-    easeTempo(score, tag, tag + 2 * bar, 96, 66);
-    score.tempos.push_back({tag + 2 * bar, 60});
-    score.end = tag + 4 * bar + bar / 2;
+    easeTempo(score, tag, tag + 2 * bar, 96, 62);
+    score.end = form.end() + bar / 2;
 
-    Part& clarinet = score.addPart("Clarinet", 0, gm::kClarinet);
-    Part& flute = score.addPart("Flute", 1, gm::kFlute);
-    Part& oboe = score.addPart("Oboe", 2, gm::kOboe);
-    Part& bassoon = score.addPart("Bassoon", 3, gm::kBassoon);
-    Part& strings = score.addPart("Strings", 4, gm::kStrings);
-    Part& pizzicato = score.addPart("Pizzicato Strings", 5, gm::kPizzicatoStrings);
-    Part& guitar = score.addPart("Acoustic Guitar", 6, gm::kSteelGuitar);
-    Part& glockenspiel = score.addPart("Glockenspiel", 7, gm::kGlockenspiel);
-    Part& horn = score.addPart("French Horn", 8, gm::kFrenchHorn);
-    Part& trumpet = score.addPart("Trumpet", 10, gm::kTrumpet);
-    Part& bass = score.addPart("Contrabass", 11, gm::kContrabass);
-    Part& percussion = score.addPart("Tambourine and Triangle", kPercussionChannel, gm::kStandardKit);
-
-    strings.pan = 36, flute.pan = 50, oboe.pan = 60, clarinet.pan = 66, horn.pan = 44;
-    trumpet.pan = 80, bassoon.pan = 76, pizzicato.pan = 30, guitar.pan = 88, glockenspiel.pan = 56;
-    bass.pan = 94, percussion.pan = 72;
-    strings.volume = 88, guitar.volume = 82, glockenspiel.volume = 70, percussion.volume = 80;
-    for (Part* wet : {&clarinet, &flute, &oboe, &strings, &horn, &trumpet, &glockenspiel}) wet->reverb = 70;
+    Part& clarinet = score.addPart("Clarinet", 0, gm::kClarinet, {.pan = 66, .reverb = 70});
+    Part& flute = score.addPart("Flute", 1, gm::kFlute, {.pan = 50, .reverb = 70});
+    Part& oboe = score.addPart("Oboe", 2, gm::kOboe, {.pan = 60, .reverb = 70});
+    Part& bassoon = score.addPart("Bassoon", 3, gm::kBassoon, {.pan = 76});
+    Part& strings = score.addPart("Strings", 4, gm::kStrings, {.volume = 88, .pan = 36, .reverb = 70});
+    Part& pizzicato = score.addPart("Pizzicato Strings", 5, gm::kPizzicatoStrings, {.pan = 30});
+    Part& guitar = score.addPart("Acoustic Guitar", 6, gm::kSteelGuitar, {.volume = 82, .pan = 88});
+    Part& glockenspiel =
+        score.addPart("Glockenspiel", 7, gm::kGlockenspiel, {.volume = 70, .pan = 56, .reverb = 70});
+    Part& horn = score.addPart("French Horn", 8, gm::kFrenchHorn, {.pan = 44, .reverb = 70});
+    Part& trumpet = score.addPart("Trumpet", 10, gm::kTrumpet, {.pan = 80, .reverb = 70});
+    Part& bass = score.addPart("Contrabass", 11, gm::kContrabass, {.pan = 94});
+    Part& percussion = score.addPart("Tambourine and Triangle", kPercussionChannel, gm::kStandardKit,
+                                     {.volume = 80, .pan = 72});
 
     Performer player(score, 1848);
     VoiceLeader strum(52, 67, 3), section(53, 72, 3), high(65, 84, 3), spread(57, 79, 4);
 
     const std::vector<Note> melody = parseMelody(kVerse, bar);
-    const std::vector<ChordSpan> introChords = parseChords(kIntroChords, bar);
-    const std::vector<ChordSpan> tagChords = shifted(parseChords(kTagChords, bar), tag);
-    std::vector<ChordSpan> all = introChords;
-    for (Tick verse : {verse1, verse2, verse3}) {
-        std::vector<ChordSpan> spans = shifted(parseChords(kVerseChords, bar), verse);
-        all.insert(all.end(), spans.begin(), spans.end());
-    }
-    all.insert(all.end(), tagChords.begin(), tagChords.end());
-    const std::vector<ChordSpan> v1 = slice(all, verse1, verse2);
-    const std::vector<ChordSpan> v2 = slice(all, verse2, verse3);
-    const std::vector<ChordSpan> v3 = slice(all, verse3, tag);
+    const std::vector<ChordSpan> v1 = form.between(verse1, verse2);
+    const std::vector<ChordSpan> v2 = form.between(verse2, verse3);
+    const std::vector<ChordSpan> v3 = form.between(verse3, tag);
 
     // Intro: open strings and the flute, the guitar setting the pace.
     player.phrase(flute, parseMelody(kIntroFlute, bar), intro, 58, 0.97);
     player.pad(strings, introChords, section, 50);
     swell(strings, intro, 2 * bar, 30, 100);
-    player.figure(guitar, slice(all, intro + 2 * bar, verse1), kStrum, strum, 40, 40);
+    player.figure(guitar, form.between(intro + 2 * bar, verse1), kStrum, strum, 40, 40);
     player.bassLine(bass, introChords, "B:w", 29, 50);
 
     // Verse 1: clarinet, guitar and a walking bassoon.
     player.phrase(clarinet, melody, verse1 - bar, 74, 0.9);
     player.figure(guitar, v1, kStrum, strum, 44, 40);
     player.bassLine(bassoon, v1, "B:q r:q F:q r:q", 41, 56, 0.8);
-    player.pad(strings, slice(all, verse1 + 8 * bar, verse2), section, 44);
+    player.pad(strings, form.between(verse1 + 8 * bar, verse2), section, 44);
 
     // Verse 2: flute and oboe in thirds over pizzicato, glockenspiel sparkle.
     player.phrase(flute, transposed(melody, 12), verse2 - bar, 72, 0.88);
@@ -112,8 +108,8 @@ Score simpleGifts() {
     player.figure(guitar, v3, kStrum, strum, 46, 40);
     player.bassLine(bassoon, v3, "B:h F:h", 41, 58);
     player.bassLine(bass, v3, "B:h F:h", 29, 66);
-    player.guideLine(oboe, slice(all, verse3 + 8 * bar, tag), 65, 77, 56);
-    player.figure(glockenspiel, slice(all, verse3 + 12 * bar, tag), "0:h 2:h", high, 44);
+    player.guideLine(oboe, form.between(verse3 + 8 * bar, tag), 65, 77, 56);
+    player.figure(glockenspiel, form.between(verse3 + 12 * bar, tag), "0:h 2:h", high, 44);
     player.groove(percussion, verse3, tag, quarter / 2,
                   {{gm::kTambourine, "..x...x."}, {gm::kMuteTriangle, "o.......o......."}}, 54);
 
@@ -122,9 +118,9 @@ Score simpleGifts() {
     player.phrase(clarinet, transposed(parseMelody(kTag, bar), 12), tag, 62, 0.97);
     player.pad(strings, tagChords, spread, 60);
     player.pad(horn, tagChords, section, 58);
-    player.figure(guitar, slice(tagChords, tag, tag + 2 * bar), kStrum, strum, 40, 40);
-    player.figure(guitar, slice(tagChords, tag + 2 * bar, tag + 4 * bar), "C:w", strum, 44, 40);
-    player.figure(glockenspiel, slice(tagChords, tag + 2 * bar, tag + 4 * bar), "0:q 1:q 2:q r:q", high, 46);
+    player.figure(guitar, form.between(tag, tag + 2 * bar), kStrum, strum, 40, 40);
+    player.figure(guitar, form.between(tag + 2 * bar, tag + 4 * bar), "C:w", strum, 44, 40);
+    player.figure(glockenspiel, form.between(tag + 2 * bar, tag + 4 * bar), "0:q 1:q 2:q r:q", high, 46);
     player.bassLine(bassoon, tagChords, "B:w", 41, 54);
     player.bassLine(bass, tagChords, "B:w", 29, 60);
     player.strike(percussion, gm::kOpenTriangle, tag + 2 * bar, quarter, 52);
