@@ -45,18 +45,24 @@ bool has(const TransitionState& st, int kind) {
 bool contains(Span s, int offset) { return offset >= s.lo && offset < s.hi; }
 
 // Copies, on one row, the columns whose offset within the period lies in one of
-// the spans; a span covering the whole period is one run.
+// the spans, period by period so the row is read once; a span covering the
+// whole period is one run.
 void copyPeriodic(gfx::Pixel* to, const gfx::Pixel* from, int width, int pitch,
                   const std::array<Span, 2>& spans) {
-    for (const Span& s : spans) {
-        if (s.empty()) continue;
-        if (s.lo == 0 && s.hi == pitch) {
-            std::copy(from, from + width, to);
-            continue;
-        }
-        for (int p = 0; p + s.lo < width; p += pitch) {
-            const int end = std::min(p + s.hi, width);
-            std::copy(from + p + s.lo, from + end, to + p + s.lo);
+    if (spans[0].empty() && spans[1].empty()) return;
+    if (spans[0].lo == 0 && spans[0].hi == pitch) {
+        std::copy(from, from + width, to);
+        return;
+    }
+    for (int p = 0; p < width; p += pitch) {
+        for (const Span& s : spans) {
+            const int left = p + s.lo;
+            const int right = std::min(p + s.hi, width);
+            if (right - left == 1) {
+                to[left] = from[left];  // the common case; cheaper than a call
+            } else if (right > left) {
+                std::copy(from + left, from + right, to + left);
+            }
         }
     }
 }
