@@ -1,4 +1,55 @@
 #include "saver/app/Preview.h"
 
-// The thumbnails arrive with the stored media; until then the preview ends at once.
-void runPreview(HWND) {}
+#include "saver/settings/MediaFiles.h"
+#include "saver/settings/ResourceFile.h"
+#include "toolkit/graphics/BmpFile.h"
+#include "toolkit/win32/Application.h"
+#include "toolkit/win32/BitmapDrawing.h"
+#include "toolkit/win32/Handles.h"
+
+namespace {
+
+constexpr char kThumbnailType[] = "BMP";
+constexpr int kPassesPerThumbnail = 200;
+constexpr DWORD kPassMilliseconds = 10;
+
+// Each thumbnail goes through a file of its own, as the picture loaders read files.
+void showThumbnail(HDC host, int number) {
+    const std::string file = previewThumbnailFile();
+    extractResourceToFile(thumbnailResource(number), file, kThumbnailType);
+    gfx::Bitmap thumbnail;
+    try {
+        thumbnail = gfx::loadBmpFile(file);
+    } catch (...) {
+        DeleteFileA(file.c_str());
+        throw;
+    }
+    DeleteFileA(file.c_str());
+    win::drawBitmap(host, thumbnail, 0, 0);
+}
+
+}  // namespace
+
+void runPreview(HWND host) {
+    win::Application& app = win::Application::instance();
+    // A handle of no window, or one destroyed before it showed, would be
+    // waited for forever while holding the semaphore: give up instead.
+    while (!IsWindowVisible(host)) {
+        if (!IsWindow(host)) return;
+        app.processMessages();
+        Sleep(0);
+    }
+    win::WindowDc canvas(host);
+    int number = 1;
+    int passes = 1;
+    showThumbnail(canvas.get(), number);
+    while (IsWindowVisible(host)) {
+        if (++passes > kPassesPerThumbnail) {
+            passes = 1;
+            number = number % kPhotographCount + 1;
+            showThumbnail(canvas.get(), number);
+        }
+        Sleep(kPassMilliseconds);
+        app.processMessages();
+    }
+}

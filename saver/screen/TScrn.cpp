@@ -1,5 +1,7 @@
 #include "saver/screen/TScrn.h"
 
+#include "saver/settings/MediaFiles.h"
+
 namespace {
 constexpr char kClassName[] = "TScrn";
 }
@@ -19,6 +21,13 @@ win::Form::CreateParams TScrn::createParams() const {
 void TScrn::FormActivate() {
     if (activated_) return;
     activated_ = true;
+    try {
+        extractSaverMedia();
+    } catch (const std::exception&) {
+        // Without its pictures the saver has nothing to show: it ends quietly.
+        close();
+        return;
+    }
     SetWindowPos(handle(), HWND_TOPMOST, 0, 0, GetSystemMetrics(SM_CXSCREEN),
                  GetSystemMetrics(SM_CYSCREEN), SWP_SHOWWINDOW);
     ShowCursor(FALSE);
@@ -26,6 +35,7 @@ void TScrn::FormActivate() {
 }
 
 void TScrn::FormClose() {
+    cleanUpSaverMedia();
     ReleaseCapture();
     ShowCursor(TRUE);
 }

@@ -11,10 +11,10 @@ namespace bench {
 
 namespace {
 
-gfx::Bitmap capture(HWND window, int width, int height) {
+gfx::Bitmap capture(int left, int top, int width, int height) {
     gfx::Bitmap picture(width, height);
     if (width <= 0 || height <= 0) return picture;
-    win::WindowDc source(window);
+    win::WindowDc source(nullptr);
     win::UniqueMemoryDc memory(CreateCompatibleDC(source.get()));
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -29,7 +29,7 @@ gfx::Bitmap capture(HWND window, int width, int height) {
     if (!section || !bits) throw std::runtime_error("cannot create a DIB section");
     {
         win::SelectedObject selected(memory.get(), section.get());
-        BitBlt(memory.get(), 0, 0, width, height, source.get(), 0, 0, SRCCOPY);
+        BitBlt(memory.get(), 0, 0, width, height, source.get(), left, top, SRCCOPY);
         GdiFlush();
     }
     const auto* pixels = static_cast<const gfx::Pixel*>(bits);
@@ -44,12 +44,14 @@ gfx::Bitmap capture(HWND window, int width, int height) {
 int screenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
 int screenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
 
-gfx::Bitmap captureScreen() { return capture(nullptr, screenWidth(), screenHeight()); }
+gfx::Bitmap captureScreen() { return capture(0, 0, screenWidth(), screenHeight()); }
 
 gfx::Bitmap captureWindow(HWND window) {
     RECT client = {};
     GetClientRect(window, &client);
-    return capture(window, client.right, client.bottom);
+    POINT origin = {0, 0};
+    ClientToScreen(window, &origin);
+    return capture(origin.x, origin.y, client.right, client.bottom);
 }
 
 }  // namespace bench

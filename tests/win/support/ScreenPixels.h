@@ -6,7 +6,9 @@ namespace bench {
 
 // What the screen shows now, read through GDI like any other program would.
 gfx::Bitmap captureScreen();
-// What a window's client area shows now (through its own device context).
+// What the screen shows now where a window's client area lies. (Read from the
+// screen, not the window: under Wine a window's own surface misses what
+// other programs draw into it.)
 gfx::Bitmap captureWindow(HWND window);
 
 int screenWidth();

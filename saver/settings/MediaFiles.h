@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+inline constexpr int kPhotographCount = 20;
+inline constexpr int kStoredSongCount = 4;
+
+// The temporary copies of the stored media, each in the temporary folder.
+std::string photographFile(int number);  // "l3jvbfr9a<n>.jpg"
+std::string flagStripFile();             // "flags.bmp"
+std::string storedSongFile(int number);  // "b39fjxdaa<n>.mid"
+std::string previewThumbnailFile();      // "resldtmp.bmp"
+
+// The stored resources behind them.
+std::string photographResource(int number);  // "IMAGE<n>"
+std::string thumbnailResource(int number);   // "MINI<n>"
+std::string storedSongResource(int number);  // "SONG<n>"
+
+// Copies the twenty photographs, the flag strip and the four songs to the
+// temporary folder; raises when a file cannot be written.
+void extractSaverMedia();
+// Deletes those copies; never raises.
+void cleanUpSaverMedia();
