@@ -36,14 +36,8 @@ Score amazingGrace() {
     score.keySharps = 1;
     const Tick bar = score.bar();
     const Tick quarter = kTicksPerQuarter;
-    const std::vector<ChordSpan> verseChords = parseChords(kVerseChords, bar);
-    SongForm form;
-    const Tick intro = form.append(parseChords(kIntroChords, bar));
-    const Tick verse1 = form.append(verseChords);
-    const Tick verse2 = form.append(verseChords);
-    const Tick verse3 = form.append(verseChords);
-    const Tick tag = form.append(parseChords(kTagChords, bar));
-    const std::vector<ChordSpan>& all = form.chords();
+    const auto& [form, intro, verse1, verse2, verse3, tag] =
+        ThreeVerseForm(kIntroChords, kVerseChords, kTagChords, bar);
     const std::vector<ChordSpan> introChords = form.between(intro, verse1);
     const std::vector<ChordSpan> tagChords = form.between(tag, form.end());
     score.tempos = {{intro, 62}, {verse1, 66}};
@@ -104,7 +98,7 @@ Score amazingGrace() {
     // above, the piano rippling high.
     player.phrase(strings, transposed(melody, 12), verse3 - bar, 86, 0.99);
     player.phrase(slowStrings, melody, verse3 - bar, 70, 0.99);
-    player.harmonyBelow(horn, melody, verse3 - bar, all, 64);
+    player.harmonyBelow(horn, melody, verse3 - bar, form.chords(), 64);
     player.pad(choir, v3, choirVoices, 60);
     player.guideLine(flute, v3, 79, 91, 58);
     player.figure(piano, v3, "0:e 1:e 2:e 1:e 2:e 1:e", harpHands, 44);
@@ -130,7 +124,7 @@ Score amazingGrace() {
     player.strike(percussion, gm::kOpenTriangle, tag + 4 * bar, quarter, 40);
     for (Part* held : {&strings, &clarinet, &choir, &slowStrings, &pad, &cello, &bass})
         swell(*held, tag + 3 * bar, tag + 5 * bar, 127, 40);
-    pedalEachChord(piano, all);
+    pedalEachChord(piano, form.chords());
     return score;
 }
 

@@ -44,14 +44,8 @@ Score americaTheBeautiful() {
     score.title = "America the Beautiful";
     const Tick bar = score.bar();
     const Tick quarter = kTicksPerQuarter;
-    const std::vector<ChordSpan> verseChords = parseChords(kVerseChords, bar);
-    SongForm form;
-    const Tick intro = form.append(parseChords(kIntroChords, bar));
-    const Tick verse1 = form.append(verseChords);
-    const Tick verse2 = form.append(verseChords);
-    const Tick verse3 = form.append(verseChords);
-    const Tick tag = form.append(parseChords(kTagChords, bar));
-    const std::vector<ChordSpan>& all = form.chords();
+    const auto& [form, intro, verse1, verse2, verse3, tag] =
+        ThreeVerseForm(kIntroChords, kVerseChords, kTagChords, bar);
     const std::vector<ChordSpan> introChords = form.between(intro, verse1);
     const std::vector<ChordSpan> tagChords = form.between(tag, form.end());
     score.tempos = {{intro, 78}, {verse1, 88}};
@@ -79,7 +73,7 @@ Score americaTheBeautiful() {
     Part& drums = score.addPart("Snare and Bass Drum", kPercussionChannel, gm::kStandardKit, kit);
 
     Performer player(score, 1882);
-    VoiceLeader harpHands(55, 79, 4), violaSection(55, 72, 3), choirVoices(57, 77, 4), brassChords(50, 67, 3),
+    VoiceLeader harpHands(60, 84, 4), violaSection(55, 72, 3), choirVoices(57, 77, 4), brassChords(50, 67, 3),
         clarinetHands(60, 79, 3);
 
     const std::vector<Note> melody = parseMelody(kVerse, bar);
@@ -104,7 +98,7 @@ Score americaTheBeautiful() {
     // Verse 2: the violins take the tune, clarinets beneath, horns answer.
     const std::vector<ChordSpan> v2 = form.between(verse2, verse3);
     player.phrase(violins, melody, verse2 - bar, 82, 0.99);
-    player.harmonyBelow(clarinets, melody, verse2 - bar, all, 58);
+    player.harmonyBelow(clarinets, melody, verse2 - bar, form.chords(), 58);
     player.guideLine(horns, v2, 55, 69, 62);
     player.pad(violas, v2, violaSection, 58);
     player.guideLine(cellos, v2, 48, 62, 62);
@@ -120,9 +114,9 @@ Score americaTheBeautiful() {
     const std::vector<ChordSpan> v3 = form.between(verse3, tag);
     player.phrase(trumpets, melody, verse3 - bar, 92, 0.95);
     player.phrase(cellos, transposed(melody, -12), verse3 - bar, 78, 0.97);
-    player.harmonyBelow(horns, melody, verse3 - bar, all, 78);
+    player.harmonyBelow(horns, melody, verse3 - bar, form.chords(), 78);
     player.guideLine(violins, v3, 74, 88, 84);
-    player.guideLine(flute, v3, 86, 100, 66);
+    player.guideLine(flute, v3, 81, 93, 66);
     player.pad(trombones, v3, brassChords, 74);
     player.pad(violas, v3, violaSection, 66);
     player.pad(choir, v3, choirVoices, 64);
@@ -159,7 +153,7 @@ Score americaTheBeautiful() {
     for (Part* held : {&trumpets, &violins, &cellos, &horns, &trombones, &violas, &choir, &flute, &clarinets,
                        &tuba, &basses})
         swell(*held, tag + 3 * bar, tag + 4 * bar, 127, 70);
-    pedalEachChord(harp, all);
+    pedalEachChord(harp, form.chords());
     return score;
 }
 

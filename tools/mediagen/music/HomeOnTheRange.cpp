@@ -54,7 +54,6 @@ Score homeOnTheRange() {
     const Tick verse2 = form.append(verseChords);
     const Tick chorus2 = form.append(chorusChords);
     const Tick tag = form.append(parseChords(kTagChords, bar));
-    const std::vector<ChordSpan>& all = form.chords();
     const std::vector<ChordSpan> introChords = form.between(intro, verse1);
     const std::vector<ChordSpan> tagChords = form.between(tag, form.end());
     score.tempos = {{intro, 96}, {verse1, 100}};
@@ -115,7 +114,7 @@ Score homeOnTheRange() {
 
     // Verse 2: flute with the clarinet a third below, piano waltzing.
     player.phrase(flute, transposed(verse, 12), verse2 - bar, 70, 0.92);
-    player.harmonyBelow(clarinet, transposed(verse, 12), verse2 - bar, all, 58);
+    player.harmonyBelow(clarinet, transposed(verse, 12), verse2 - bar, form.chords(), 58);
     player.figure(piano, v2, kWaltz, section, 46, 38);
     player.figure(nylon, v2, kWaltz, guitarShape, 38, 40);
     player.guideLine(cello, v2, 48, 60, 56);
@@ -127,7 +126,7 @@ Score homeOnTheRange() {
     // Chorus 2: strings and voices, violin an octave up, everyone in.
     player.phrase(strings, chorus, chorus2 - bar, 84, 0.99);
     player.phrase(violin, transposed(chorus, 12), chorus2 - bar, 72, 0.97);
-    player.harmonyBelow(horn, chorus, chorus2 - bar, all, 64);
+    player.harmonyBelow(horn, chorus, chorus2 - bar, form.chords(), 64);
     player.pad(voices, c2, wide, 52);
     player.guideLine(flute, c2, 78, 90, 54);
     player.figure(piano, c2, kLilt, wide, 44, 38);
@@ -152,7 +151,7 @@ Score homeOnTheRange() {
     player.strike(shaker, gm::kOpenTriangle, tag + 2 * bar, quarter, 46);
     for (Part* held : {&violin, &strings, &voices, &accordion, &bass, &cello, &harmonica})
         swell(*held, tag + 3 * bar, tag + 5 * bar, 127, 40);
-    pedalEachChord(piano, all);
+    pedalEachChord(piano, form.chords());
     return score;
 }
 

@@ -38,14 +38,8 @@ Score simpleGifts() {
     score.keySharps = -1;
     const Tick bar = score.bar();
     const Tick quarter = kTicksPerQuarter;
-    const std::vector<ChordSpan> verseChords = parseChords(kVerseChords, bar);
-    SongForm form;
-    const Tick intro = form.append(parseChords(kIntroChords, bar));
-    const Tick verse1 = form.append(verseChords);
-    const Tick verse2 = form.append(verseChords);
-    const Tick verse3 = form.append(verseChords);
-    const Tick tag = form.append(parseChords(kTagChords, bar));
-    const std::vector<ChordSpan>& all = form.chords();
+    const auto& [form, intro, verse1, verse2, verse3, tag] =
+        ThreeVerseForm(kIntroChords, kVerseChords, kTagChords, bar);
     const std::vector<ChordSpan> introChords = form.between(intro, verse1);
     const std::vector<ChordSpan> tagChords = form.between(tag, form.end());
     score.tempos = {{intro, 92}, {verse1, 96}};
@@ -90,7 +84,7 @@ Score simpleGifts() {
 
     // Verse 2: flute and oboe in thirds over pizzicato, glockenspiel sparkle.
     player.phrase(flute, transposed(melody, 12), verse2 - bar, 72, 0.88);
-    player.harmonyBelow(oboe, transposed(melody, 12), verse2 - bar, all, 62);
+    player.harmonyBelow(oboe, transposed(melody, 12), verse2 - bar, form.chords(), 62);
     player.figure(pizzicato, v2, kPizzicato, section, 58, 41);
     player.bassLine(bassoon, v2, "B:h F:h", 41, 54);
     player.figure(guitar, v2, kStrum, strum, 40, 40);
@@ -100,7 +94,7 @@ Score simpleGifts() {
 
     // Verse 3: trumpet and horn, the strings and everyone else beneath.
     player.phrase(trumpet, melody, verse3 - bar, 88, 0.95);
-    player.harmonyBelow(horn, melody, verse3 - bar, all, 72);
+    player.harmonyBelow(horn, melody, verse3 - bar, form.chords(), 72);
     player.phrase(clarinet, transposed(melody, 12), verse3 - bar, 60, 0.92);
     player.pad(strings, v3, spread, 62);
     player.guideLine(flute, v3, 77, 91, 60);

@@ -13,4 +13,14 @@ Tick SongForm::append(const std::vector<ChordSpan>& sectionChords) {
     return start;
 }
 
+ThreeVerseForm::ThreeVerseForm(std::string_view introChords, std::string_view verseChords,
+                               std::string_view tagChords, Tick bar) {
+    const std::vector<ChordSpan> verse = parseChords(verseChords, bar);
+    intro = form.append(parseChords(introChords, bar));
+    verse1 = form.append(verse);
+    verse2 = form.append(verse);
+    verse3 = form.append(verse);
+    tag = form.append(parseChords(tagChords, bar));
+}
+
 } // namespace mediagen

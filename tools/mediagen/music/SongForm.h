@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "tools/mediagen/music/Chords.h"
@@ -21,6 +22,20 @@ public:
 private:
     std::vector<ChordSpan> chords_;
     Tick end_ = 0;
+};
+
+// The plan of most of the songs: an intro, three verses on the same chords
+// and a closing tag, each given in chord symbols.
+struct ThreeVerseForm {
+    ThreeVerseForm(std::string_view introChords, std::string_view verseChords, std::string_view tagChords,
+                   Tick bar);
+
+    SongForm form;
+    Tick intro = 0;
+    Tick verse1 = 0;
+    Tick verse2 = 0;
+    Tick verse3 = 0;
+    Tick tag = 0;
 };
 
 } // namespace mediagen
