@@ -143,7 +143,7 @@ void costliestTick(benchmark::State& state, int effect, int width, int height, u
 void startOperation(benchmark::State& state) {
     const int effect = static_cast<int>(state.range(0));
     DissolveScreen screen(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
-    for (auto _ : state) screen.start(effect, 1);
+    for (auto _ : state) screen.engine().startEffect(effect, "");
     state.counters["interval_ms"] =
         kEffectTable[static_cast<std::size_t>(effect - 1)].minFrameInterval;
 }
