@@ -64,7 +64,9 @@ TerrainLayer renderTerrain(int width, int height, const Camera& camera, const Te
                 const double surface = water ? *model.waterLevel : ground;
                 const double ys = camera.horizonY - (surface - eyeHeight) * camera.focal / z;
                 if (mirrored && water) {
-                    col.top = std::min(col.top, ys);
+                    // Seen from below, the surface hides nothing. What the first
+                    // land above it fills below its own foot is never looked up:
+                    // those rows mirror water hidden behind that land.
                     col.continuous = false;
                     continue;
                 }

@@ -18,7 +18,7 @@ gfx::Bitmap autumnHills() {
                      .softness = 0.3, .lit = hex(0xFFF2E0), .shade = hex(0xB4B4C4), .opacity = 0.7}};
     scene.terrain.height = [&](double x, double z) {
         return 7 * relief.eroded(x * 0.045, z * 0.045, 8) + 3 * relief.fbm(x * 0.012, z * 0.012, 3) +
-               0.18 * texture.fbm(x * 3, z * 3, 3);
+               0.06 * texture.fbm(x * 3, z * 3, 3);
     };
     const Light light{Direction::normalised(-0.55, 0.4, 0.55), hex(0xFFD8A8) * 1.45, hex(0x8098C8) * 0.45,
                       hex(0x6A4020) * 0.25};
@@ -29,7 +29,7 @@ gfx::Bitmap autumnHills() {
         const double scaled = pick * 4;
         const int i = static_cast<int>(scaled);
         const Rgb crown = mix(leaves[i], leaves[std::min(i + 1, 4)], scaled - i);
-        const double canopy = 0.75 + 0.5 * texture.fbm(p.x * 2.5, p.z * 2.5, 3);
+        const double canopy = 0.85 + 0.3 * texture.fbm(p.x * 2.5, p.z * 2.5, 3);
         const Rgb lit = illuminate(p, light, crown * canopy);
         const Rgb mist = mix(hex(0xE8E2DA), horizonAir(scene.sky, p.screenX), 0.4);
         const double valleyMist = smoothstep(1.5, -3.5, p.ground) * smoothstep(8, 40, p.z) * 0.85;

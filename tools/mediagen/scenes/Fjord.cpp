@@ -22,7 +22,8 @@ gfx::Bitmap fjord() {
         const double d = std::fabs(x - bend) + 4 * relief.fbm(x * 0.05, z * 0.05, 4);
         const double walls = smoothstep(5, 30, d);
         const double crags = relief.ridged(x * 0.035, z * 0.035, 9);
-        return -6 + walls * (34 + 14 * crags * crags) + 3 * relief.eroded(x * 0.1, z * 0.1, 7);
+        return -6 + walls * (34 + 14 * crags * crags + 5 * relief.ridged(x * 0.12, z * 0.12, 7)) +
+               3 * relief.eroded(x * 0.1, z * 0.1, 7);
     };
     const Light light{Direction::normalised(0.3, 0.7, 0.5), hex(0xFFF4E4) * 1.1, hex(0x8CA4C8) * 0.6,
                       hex(0x3A4A40) * 0.25};
@@ -31,7 +32,12 @@ gfx::Bitmap fjord() {
     scene.terrain.shade = [&](const SurfacePoint& p) {
         const Rgb air = horizonAir(scene.sky, p.screenX);
         if (p.water) return haze(hex(0x1C3438), air, p.z, 0.01);
-        return haze(illuminate(p, light, mountainAlbedo(p, texture, zones)), air, p.z, 0.011, p.ground, 0.02);
+        // Cliffs streaked by run-off, trees clinging to the lower slopes.
+        const double streaks = texture.fbm(p.z * 1.2 + p.x * 0.3, p.ground * 0.12, 5);
+        Rgb albedo = mountainAlbedo(p, texture, zones) * (0.75 + 0.7 * streaks);
+        const double trees = smoothstep(16, 8, p.ground) * smoothstep(0.0, 0.25, texture.fbm(p.x * 0.8, p.z * 0.8 + p.ground * 0.3, 4));
+        albedo = mix(albedo, hex(0x20381E), trees * 0.85);
+        return haze(illuminate(p, light, albedo), air, p.z, 0.011, p.ground, 0.02);
     };
     scene.water = {.seed = 1704, .rippleScale = 5, .rippleStrength = 0.003, .elongation = 5};
     return photograph(renderLandscape(scene), 1705, 0.009, 0.2);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tools/mediagen/scenes/Photographs.h"
 #include "tools/mediagen/scenes/SceneKit.h"
 
@@ -15,16 +17,20 @@ gfx::Bitmap mountainsAtDawn() {
     scene.clouds = {{.seed = 103, .altitude = 5, .scale = 0.22, .stretch = 3, .coverage = 0.34,
                      .softness = 0.3, .lit = hex(0xFFC9B0), .shade = hex(0x6E6488), .opacity = 0.8, .sunLight = 1.2}};
     scene.terrain.height = [&](double x, double z) {
-        const double massif = relief.ridged(x * 0.022 + 3.1, z * 0.022, 10);
+        const double massif = relief.eroded(x * 0.016 + 3.1, z * 0.016, 11) + 0.25;
+        const double crests = relief.ridged(x * 0.05, z * 0.05, 6);
         const double rise = smoothstep(25, 110, z);
         const double hills = relief.eroded(x * 0.05, z * 0.05 + 11, 9);
-        return 30 * massif * massif * rise + 5.0 * hills + 2 * rise;
+        return (70 * std::max(0.0, massif) + 8 * crests) * rise + 5.0 * hills;
     };
-    const Light light{Direction::normalised(-0.8, 0.2, 0.4), hex(0xFFAE84) * 1.6, hex(0x6477AE) * 0.55,
+    const Light light{Direction::normalised(-0.8, 0.2, 0.4), hex(0xFFAE84) * 1.6, hex(0x6477AE) * 0.7,
                       hex(0x4A3A48) * 0.25};
     const Zones zones{.grass = hex(0x4C5A36), .forest = hex(0x1F2B1E), .snowLine = 9, .treeLine = 5};
     scene.terrain.shade = [&](const SurfacePoint& p) {
-        const Rgb lit = illuminate(p, light, mountainAlbedo(p, texture, zones));
+        // Only the heights catch the first light; the valley is still in the shadow of the hills behind us.
+        Light dawn = light;
+        dawn.sunColour = light.sunColour * smoothstep(7, 16, p.ground + 3 * texture.at(p.x * 0.1, p.z * 0.1));
+        const Rgb lit = illuminate(p, dawn, mountainAlbedo(p, texture, zones));
         return haze(lit, horizonAir(scene.sky, p.screenX) * 0.95, p.z, 0.012, p.ground, 0.06);
     };
     return photograph(renderLandscape(scene), 104, 0.010, 0.25);

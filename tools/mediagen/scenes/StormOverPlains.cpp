@@ -53,15 +53,15 @@ gfx::Bitmap stormOverPlains() {
     scene.terrain.height = [&](double x, double z) {
         return 1.0 * relief.fbm(x * 0.03, z * 0.03, 6) + 0.05 * texture.at(x * 3, z * 3);
     };
-    const Light light{Direction::normalised(-0.6, 0.12, 0.8), hex(0xFFC880) * 1.6, hex(0x4A5060) * 0.5,
+    const Light light{Direction::normalised(-0.6, 0.12, 0.8), hex(0xFFC880) * 1.6, hex(0x5A6070) * 0.8,
                       hex(0x403018) * 0.2};
     scene.terrain.shade = [&](const SurfacePoint& p) {
         // Shafts of sun through gaps in the cloud, as broad moving patches.
-        const double sunPatch = smoothstep(0.1, 0.35, relief.fbm(p.x * 0.05 + 3, p.z * 0.05, 4));
+        const double sunPatch = smoothstep(-0.05, 0.2, relief.fbm(p.x * 0.05 + 3, p.z * 0.05, 4));
         const double stalks = texture.fbm(p.x * 4, p.z * 4, 3);
         const Rgb wheat = mix(hex(0xB88A38), hex(0xD8B058), clamp01(0.5 + stalks));
         Light patchLight = light;
-        patchLight.sunColour = light.sunColour * (0.15 + 0.85 * sunPatch);
+        patchLight.sunColour = light.sunColour * (0.1 + 1.3 * sunPatch);
         return haze(illuminate(p, patchLight, wheat), horizonAir(scene.sky, p.screenX) * 0.85, p.z, 0.01);
     };
     return photograph(renderLandscape(scene, std::move(sky)), 1105, 0.012, 0.3, 1.1);

@@ -21,7 +21,7 @@ gfx::Bitmap twilightIslands() {
     scene.terrain.waterLevel = 0.0;
     scene.terrain.height = [&](double x, double z) {
         const double rocks = relief.eroded(x * 0.04, z * 0.04 + 3, 9);
-        return -3 + 16 * std::max(0.0, rocks + 0.02) * smoothstep(30, 55, z);
+        return -3 + 18 * std::max(0.0, rocks + 0.04) * smoothstep(16, 30, z);
     };
     const Light light{Direction::normalised(-0.1, 0.1, 1), hex(0xFF9080) * 0.7, hex(0x6A5A9A) * 0.45,
                       hex(0x2A2038) * 0.2};
