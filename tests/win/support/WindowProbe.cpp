@@ -21,20 +21,37 @@ WindowInfo describe(HWND window) {
     return info;
 }
 
+namespace {
+
+struct Search {
+    DWORD processId;
+    std::vector<WindowInfo> found;
+};
+
+BOOL CALLBACK collectWindowOfProcess(HWND window, LPARAM context) {
+    auto* search = reinterpret_cast<Search*>(context);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search->processId) search->found.push_back(describe(window));
+    return TRUE;
+}
+
+BOOL CALLBACK collectStaticText(HWND child, LPARAM context) {
+    char name[64] = {};
+    GetClassNameA(child, name, sizeof name);
+    if (lstrcmpiA(name, "Static") == 0) {
+        char text[1024] = {};
+        GetWindowTextA(child, text, sizeof text);
+        if (text[0]) reinterpret_cast<std::vector<std::string>*>(context)->push_back(text);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
 std::vector<WindowInfo> topLevelWindowsOf(DWORD processId) {
-    struct Search {
-        DWORD processId;
-        std::vector<WindowInfo> found;
-    } search{processId, {}};
-    EnumWindows(
-        [](HWND window, LPARAM context) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(context);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == s->processId) s->found.push_back(describe(window));
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    Search search{processId, {}};
+    EnumWindows(collectWindowOfProcess, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
@@ -52,19 +69,7 @@ HWND waitForWindowOf(DWORD processId, const std::string& className) {
 
 std::vector<std::string> staticTextsOf(HWND window) {
     std::vector<std::string> texts;
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM context) -> BOOL {
-            char name[64] = {};
-            GetClassNameA(child, name, sizeof name);
-            if (lstrcmpiA(name, "Static") == 0) {
-                char text[1024] = {};
-                GetWindowTextA(child, text, sizeof text);
-                if (text[0]) reinterpret_cast<std::vector<std::string>*>(context)->push_back(text);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&texts));
+    EnumChildWindows(window, collectStaticText, reinterpret_cast<LPARAM>(&texts));
     return texts;
 }
 
