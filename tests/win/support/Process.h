@@ -17,9 +17,12 @@ namespace bench {
 // the object goes, so a failing test leaves nothing running.
 class Process {
 public:
-    // Environment entries given here replace or add to the test's own.
+    // Environment entries given here replace or add to the test's own. With
+    // an error file, what the program writes to its standard error (Wine's
+    // traces included) goes there.
     static Process start(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::map<std::string, std::string>& environment = {});
+                         const std::map<std::string, std::string>& environment = {},
+                         const std::string& errorFile = {});
 
     Process(Process&&) = default;
     Process& operator=(Process&&) = default;
