@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "saver/screen/SlideTimer.h"
+#include "saver/settings/Settings.h"
+#include "saver/transitions/TransitionEngine.h"
+
+inline constexpr int kPictureCount = 20;
+
+// The picture after `current`: the next one that showPictures selects ("1"),
+// wrapping after the twentieth; picture 1 when none is selected.
+int nextPicture(const std::string& showPictures, int current);
+
+// Alternates a transition to the next selected photograph with a pause of
+// WaitBetweenFrames seconds, one Timer1 tick at a time.
+//
+// The constructor connects the engine's onFrameInterval to the timer, so a
+// starting transition sets Timer1's interval; the destructor disconnects it.
+//
+// A photograph that cannot be prepared ends the slideshow: it calls
+// onFailure (the window cleans up and closes) and returns at once, leaving
+// Timer1 stopped when the failure came in a tick.
+class Slideshow {
+public:
+    using PicturePath = std::function<std::string(int pictureNumber)>;
+    using FailureHandler = std::function<void()>;
+
+    Slideshow(TransitionEngine& engine, const Settings& settings, SlideTimer& timer,
+              PicturePath picturePath, FailureHandler onFailure);
+    ~Slideshow();
+    Slideshow(const Slideshow&) = delete;
+    Slideshow& operator=(const Slideshow&) = delete;
+
+    // Before the first picture: no picture chosen, no phase, no pause.
+    void reset();
+    // Timer1's tick: ends the pause or steps the transition.
+    void Timer1Timer();
+    // Moves to the next phase: a new picture's transition, or the pause.
+    void advance();
+    // A pause of 0 seconds (the loader accepts it) still has to end: it gets
+    // the shortest interval instead of 0, on which a timer would never fire.
+    void startPause(int seconds);
+
+    int phase() const { return phase_; }
+    bool paused() const { return paused_; }
+    int currentPicture() const { return currentPicture_; }
+
+private:
+    // False when the next picture could not be prepared and onFailure ran.
+    bool proceed();
+    bool showNextPicture();
+
+    TransitionEngine& engine_;
+    const Settings& settings_;
+    SlideTimer& timer_;
+    PicturePath picturePath_;
+    FailureHandler onFailure_;
+    int phase_ = 0;
+    bool paused_ = false;
+    int currentPicture_ = 0;
+};
