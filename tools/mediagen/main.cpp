@@ -2,9 +2,11 @@
 // default the current folder), at its path in the source tree.
 // mediagen --preview N FILE.png: renders photograph N alone, for tuning a scene.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "tools/mediagen/MediaSet.h"

@@ -1,6 +1,7 @@
 // The stored songs: Standard MIDI files of the layout the music player expects.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "tests/unit/media/MediaFiles.h"
