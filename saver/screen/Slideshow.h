@@ -40,7 +40,9 @@ public:
     // Moves to the next phase: a new picture's transition, or the pause.
     void advance();
     // A pause of 0 seconds (the loader accepts it) still has to end: it gets
-    // the shortest interval instead of 0, on which a timer would never fire.
+    // 1 ms instead of 0, on which a timer would never fire. It stays a tick
+    // of its own rather than starting the next transition at once, so input
+    // is still served between two pictures.
     void startPause(int seconds);
 
     int phase() const { return phase_; }
