@@ -48,32 +48,30 @@ TerrainLayer renderTerrain(int width, int height, const Camera& camera, const Te
     const double eyeHeight =
         mirrored ? 2 * model.waterLevel.value_or(0) - camera.height : camera.height;
     const double weight = 1.0 / subColumns;
+    // A step that would stretch one sample over more rows than this is
+    // refined: steep faces otherwise smear into vertical streaks.
+    constexpr double kMaxRowsPerStep = 1.5;
+    constexpr int kMaxRefinement = 24;
     for (int px = 0; px < width; ++px) {
         for (int sub = 0; sub < subColumns; ++sub) {
             const double sx = px + (sub + 0.5) / subColumns;
             const double dirX = (sx - width / 2.0) / camera.focal;
             ColumnState col{static_cast<double>(height), false, {}};
-            // Each column starts its depth steps at its own fraction of a step, so
-            // silhouettes do not snap to one shared set of depths (a staircase).
-            const double jitter = columnJitter(px * subColumns + sub);
-            for (double z = camera.nearZ * (1 + camera.stepFactor * jitter); z < camera.farZ && col.top > 0;
-                 z += std::max(0.01, z * camera.stepFactor)) {
-                const double wx = camera.x + dirX * z;
-                const double ground = model.height(wx, z);
-                const bool water = model.waterLevel && ground < *model.waterLevel;
+            auto screenRow = [&](double z, double& ground, bool& water) {
+                ground = model.height(camera.x + dirX * z, z);
+                water = model.waterLevel && ground < *model.waterLevel;
                 const double surface = water ? *model.waterLevel : ground;
-                const double ys = camera.horizonY - (surface - eyeHeight) * camera.focal / z;
-                if (mirrored && water) {
+                return camera.horizonY - (surface - eyeHeight) * camera.focal / z;
+            };
+            auto draw = [&](double z, double ground, bool water, double ys) {
+                if ((mirrored && water) || ys >= col.top) {
                     // Seen from below, the surface hides nothing. What the first
                     // land above it fills below its own foot is never looked up:
                     // those rows mirror water hidden behind that land.
                     col.continuous = false;
-                    continue;
+                    return;
                 }
-                if (ys >= col.top) {
-                    col.continuous = false;
-                    continue;
-                }
+                const double wx = camera.x + dirX * z;
                 const double eps = std::max(0.004, z * 0.0015);
                 const Rgb c = model.shade(surfaceAt(model, wx, z, ground, eps, sx));
                 const int first = std::max(0, static_cast<int>(std::floor(ys)));
@@ -94,6 +92,29 @@ TerrainLayer renderTerrain(int width, int height, const Camera& camera, const Te
                 col.top = ys;
                 col.continuous = true;
                 col.lastColour = c;
+            };
+            // Each column starts its depth steps at its own fraction of a step, so
+            // silhouettes do not snap to one shared set of depths (a staircase).
+            const double jitter = columnJitter(px * subColumns + sub);
+            double lastZ = 0;
+            for (double z = camera.nearZ * (1 + camera.stepFactor * jitter); z < camera.farZ && col.top > 0;
+                 z += std::max(0.01, z * camera.stepFactor)) {
+                double ground = 0;
+                bool water = false;
+                const double ys = screenRow(z, ground, water);
+                const double span = col.top - ys;
+                if (col.continuous && span > kMaxRowsPerStep) {
+                    const int parts = std::min(kMaxRefinement, static_cast<int>(std::ceil(span / kMaxRowsPerStep)));
+                    for (int i = 1; i < parts; ++i) {
+                        const double zi = lastZ + (z - lastZ) * i / parts;
+                        double groundI = 0;
+                        bool waterI = false;
+                        const double ysI = screenRow(zi, groundI, waterI);
+                        draw(zi, groundI, waterI, ysI);
+                    }
+                }
+                draw(z, ground, water, ys);
+                lastZ = z;
             }
         }
     }
