@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "tools/mediagen/core/Random.h"
+#include "tools/mediagen/render/Plants.h"
 #include "tools/mediagen/scenes/Photographs.h"
 #include "tools/mediagen/scenes/SceneKit.h"
 
@@ -50,21 +51,42 @@ gfx::Bitmap stormOverPlains() {
                      .sunLight = 0.5, .horizonFade = 0.025}};
     Canvas sky = renderSky(scene);
     paintLightning(sky, 1104, 720, 150, 468);
-    scene.terrain.height = [&](double x, double z) {
+    auto height = [&](double x, double z) {
         return 1.0 * relief.fbm(x * 0.03, z * 0.03, 6) + 0.05 * texture.at(x * 3, z * 3);
     };
+    scene.terrain.height = height;
+    // Shafts of sun through gaps in the cloud, as broad moving patches.
+    auto sunPatch = [&](double x, double z) { return smoothstep(-0.15, 0.15, relief.fbm(x * 0.05 + 3, z * 0.05, 4)); };
     const Light light{Direction::normalised(-0.6, 0.12, 0.8), hex(0xFFC880) * 1.6, hex(0x5A6070) * 0.8,
                       hex(0x403018) * 0.2};
+    const Rgb air = horizonAir(scene.sky, kPhotoWidth / 2.0) * 0.85;
     scene.terrain.shade = [&](const SurfacePoint& p) {
-        // Shafts of sun through gaps in the cloud, as broad moving patches.
-        const double sunPatch = smoothstep(-0.05, 0.2, relief.fbm(p.x * 0.05 + 3, p.z * 0.05, 4));
         const double stalks = texture.fbm(p.x * 4, p.z * 4, 3);
-        const Rgb wheat = mix(hex(0xB88A38), hex(0xD8B058), clamp01(0.5 + stalks));
+        const Rgb wheat = mix(hex(0xA07A34), hex(0xE0BC62), clamp01(0.5 + stalks));
         Light patchLight = light;
-        patchLight.sunColour = light.sunColour * (0.1 + 1.3 * sunPatch);
+        patchLight.sunColour = light.sunColour * (0.1 + 1.3 * sunPatch(p.x, p.z));
         return haze(illuminate(p, patchLight, wheat), horizonAir(scene.sky, p.screenX) * 0.85, p.z, 0.01);
     };
-    return photograph(renderLandscape(scene, std::move(sky)), 1105, 0.012, 0.3, 1.1);
+    Canvas canvas = renderLandscape(scene, std::move(sky));
+    // Ears of wheat on their stalks, close enough to see one by one, bowing
+    // away from the wind.
+    const Projection view{scene.camera, kPhotoWidth};
+    const double earTop = 0.95;
+    forEachPlant(view, {.seed = 1106, .spacing = 0.05, .nearZ = 1.0, .farZ = 20}, [&](double x, double z, Random& r) {
+        const double ground = height(x, z);
+        const double top = ground + earTop * r.uniform(0.85, 1.05);
+        const double bow = r.uniform(0.01, 0.05);
+        const double lit = 0.4 + 1.3 * sunPatch(x, z) * r.uniform(0.6, 1.1);
+        const Rgb straw = mix(hex(0xA07A34), hex(0xE8C46A), r.uniform()) * lit;
+        const double fade = smoothstep(20, 8, z);
+        const double earX = view.x(x + bow, z), earY = view.y(top, z);
+        paintStroke(canvas, view.x(x, z), view.y(ground, z), earX, earY, view.size(0.006, z), view.size(0.004, z),
+                    haze(straw * 0.7, air, z, 0.01), fade);
+        const double length = view.size(0.08, z);
+        paintStroke(canvas, earX, earY, earX + length * 0.2, earY - length, view.size(0.016, z),
+                    view.size(0.006, z), haze(straw, air, z, 0.01), fade);
+    });
+    return photograph(canvas, 1105, 0.012, 0.3, 1.1);
 }
 
 }  // namespace mediagen
