@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "tests/win/support/Input.h"
+#include "tests/win/support/RegistryProbe.h"
+#include "tests/win/support/SaverRun.h"
+#include "tests/win/support/SaverUnderTest.h"
+#include "tests/win/support/ScreenPixels.h"
+#include "tests/win/support/TempFolder.h"
+
+using namespace bench;
+
+namespace {
+
+// Long enough for the saver to have acted on an input if it were going to.
+constexpr std::chrono::milliseconds kSettle{1200};
+
+bool stillRunningAfterInput(SaverRun& run) { return !run.process().waitForExit(kSettle); }
+
+class SaverExit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        centre_ = {screenWidth() / 2, screenHeight() / 2};
+        moveMouseTo(centre_.x, centre_.y);
+    }
+    POINT centre_{};
+};
+
+TEST_F(SaverExit, OnlyAMoveOfThreePixelsInBothDirectionsEndsIt) {
+    SaverRun run("moves", {});
+    ASSERT_NE(run.window(), nullptr);
+    const int x = centre_.x, y = centre_.y;
+    moveMouseTo(x + 1, y + 1);  // recorded as the reference point at the latest
+    for (int dx = 0; dx <= 300; dx += 60) moveMouseTo(x + dx, y + 1);
+    for (int dy = 0; dy <= 300; dy += 60) moveMouseTo(x + 1, y + dy);
+    moveMouseTo(x + 2, y + 3);
+    EXPECT_TRUE(stillRunningAfterInput(run));
+    moveMouseTo(x + 4, y + 4);
+    EXPECT_TRUE(run.ended());
+}
+
+TEST_F(SaverExit, TheRightArrowKeepsItRunningAndAnyOtherKeyEndsIt) {
+    SaverRun run("keys", {});
+    ASSERT_NE(run.window(), nullptr);
+    pressKey(VK_RIGHT);
+    EXPECT_TRUE(stillRunningAfterInput(run));
+    pressKey(VK_SHIFT);
+    EXPECT_TRUE(run.ended());
+    EXPECT_EQ(filesIn(run.temp().path()), std::vector<std::string>{});
+}
+
+TEST_F(SaverExit, AClickOrItsPrivateMessageEndsIt) {
+    {
+        SaverRun run("click", {});
+        ASSERT_NE(run.window(), nullptr);
+        clickMouse(MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+        EXPECT_TRUE(run.ended());
+    }
+    {
+        SaverRun run("message", {});
+        ASSERT_NE(run.window(), nullptr);
+        PostMessageA(run.window(), WM_USER + 1, 0, 0);  // accepted, does nothing
+        EXPECT_TRUE(stillRunningAfterInput(run));
+        PostMessageA(run.window(), WM_USER + 2, 0, 0);
+        EXPECT_TRUE(run.ended());
+    }
+}
+
+// The Windows 9x password: a stand-in PASSWORD.CPL in the system folder
+// answers as the test tells it.
+class PasswordCheck : public SaverExit {
+protected:
+    void SetUp() override {
+        SaverExit::SetUp();
+        char folder[MAX_PATH] = {};
+        GetSystemDirectoryA(folder, MAX_PATH);
+        installed_ = std::string(folder) + "\\PASSWORD.CPL";
+        ASSERT_TRUE(CopyFileA((programFolder() + "PASSWORD.CPL").c_str(), installed_.c_str(), FALSE));
+        stand_in_.deleteKey();
+        desktop_.write("ScreenSaveUsePassword", StoredValue::dword(1));
+    }
+    void TearDown() override {
+        DeleteFileA(installed_.c_str());
+        stand_in_.deleteKey();
+        desktop_.write("ScreenSaveUsePassword", StoredValue::dword(0));
+    }
+    void answer(std::uint32_t rightPassword) const {
+        stand_in_.write("Answer", StoredValue::dword(rightPassword));
+    }
+    std::uint32_t calls() const {
+        const auto value = stand_in_.read("Calls");
+        return value ? value->asDword() : 0;
+    }
+
+    std::string installed_;
+    RegistryProbe stand_in_{"Software\\QvBench\\PasswordCpl"};
+    RegistryProbe desktop_{"Control Panel\\Desktop"};
+};
+
+TEST_F(PasswordCheck, AWrongPasswordKeepsTheSaverAndIgnoresTheNextFiveMoves) {
+    SaverRun run("password", {});
+    ASSERT_NE(run.window(), nullptr);
+    answer(0);
+    pressKey(VK_SPACE);
+    ASSERT_TRUE(waitUntil([&] { return calls() == 1; }));
+    EXPECT_TRUE(stillRunningAfterInput(run));
+    EXPECT_EQ(stand_in_.read("CursorShown")->asDword(), 1u);
+
+    const int x = centre_.x, y = centre_.y;
+    for (int i = 1; i <= 5; ++i) moveMouseTo(x + 40 * i, y + 40 * i);
+    EXPECT_TRUE(stillRunningAfterInput(run));
+    EXPECT_EQ(calls(), 1u);
+
+    answer(1);
+    moveMouseTo(x + 300, y + 300);  // the sixth move counts from the reference point
+    EXPECT_TRUE(run.ended());
+    EXPECT_EQ(calls(), 2u);
+}
+
+TEST_F(PasswordCheck, IsNotAskedWhenSwitchedOff) {
+    desktop_.write("ScreenSaveUsePassword", StoredValue::dword(0));
+    SaverRun run("nopassword", {});
+    ASSERT_NE(run.window(), nullptr);
+    answer(0);
+    pressKey(VK_SPACE);
+    EXPECT_TRUE(run.ended());
+    EXPECT_EQ(calls(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "toolkit/graphics/Bitmap.h"
+
+namespace bench {
+
+enum class Placement { Stretch, Plain, Random };
+
+// The committed photograph n, decoded, and the flag strip.
+gfx::Bitmap committedPhotograph(int number);
+gfx::Bitmap committedFlagStrip();
+
+// What the screen shows once a transition to photograph n has ended, laid
+// out as the saver does it (for Random, at the given top-left corner).
+gfx::Bitmap preparedScreen(int number, Placement placement, int width, int height,
+                           bool withFlag, int randomX = 0, int randomY = 0);
+
+// The flag's rectangle on a screen of that size, and frame k (1..8) of the strip.
+gfx::Rect flagRectangle(int width, int height);
+gfx::Bitmap flagFrame(int frame);
+
+// Where a randomly placed photograph n lies on the screen, if it is there.
+std::optional<gfx::Rect> findRandomPlacement(const gfx::Bitmap& screen, int number);
+
+// Whether the screen, inside an area, equals the expectation.
+bool sameInside(const gfx::Bitmap& screen, const gfx::Bitmap& expected, const gfx::Rect& area);
+
+}  // namespace bench
+
+namespace bench {
+
+// Waits until the screen shows the expectation. When it never does, both
+// pictures are kept as BMP files beside the test program for a look.
+bool screenComesToShow(const gfx::Bitmap& expected, const std::string& name);
+
+}  // namespace bench

@@ -1,0 +1,26 @@
+#include "tests/win/support/SaverRun.h"
+
+#include "tests/win/support/SaverUnderTest.h"
+#include "tests/win/support/WindowProbe.h"
+
+namespace bench {
+
+SaverRun::SaverRun(const std::string& name, const std::map<std::string, StoredValue>& settings,
+                   const std::string& errorFile)
+    : temp_(std::make_unique<ScratchFolder>(name)) {
+    const RegistryProbe key = productKey();
+    key.deleteKey();
+    for (const auto& [value, stored] : settings) key.write(value, stored);
+    process_ = std::make_unique<Process>(
+        Process::start(saverProgram(), {"/s"}, temp_->asTemporaryFolder(), errorFile));
+    window_ = waitForWindowOf(process_->id(), kSaverClass);
+}
+
+SaverRun::~SaverRun() {
+    process_.reset();
+    productKey().deleteKey();
+}
+
+bool SaverRun::ended() { return process_->waitForExit().has_value(); }
+
+}  // namespace bench

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "tests/win/support/Process.h"
+#include "tests/win/support/RegistryProbe.h"
+#include "tests/win/support/ScratchFolder.h"
+
+namespace bench {
+
+// One run of the real saver (qv.scr /s) with stored settings of the test's
+// choosing and a temporary folder of its own. The settings and the folder
+// go when the run does.
+class SaverRun {
+public:
+    SaverRun(const std::string& name, const std::map<std::string, StoredValue>& settings,
+             const std::string& errorFile = {});
+    ~SaverRun();
+
+    Process& process() { return *process_; }
+    HWND window() const { return window_; }
+    const ScratchFolder& temp() const { return *temp_; }
+    // Waits for the program to end; true when it did.
+    bool ended();
+
+private:
+    std::unique_ptr<ScratchFolder> temp_;
+    std::unique_ptr<Process> process_;
+    HWND window_ = nullptr;
+};
+
+}  // namespace bench
