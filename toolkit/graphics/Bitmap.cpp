@@ -3,18 +3,93 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace gfx {
 
 Bitmap::Bitmap(int width, int height, Pixel fill) { resize(width, height, fill); }
 
-void Bitmap::resize(int width, int height, Pixel fill) {
-    if (width < 0 || height < 0) throw std::invalid_argument("negative bitmap size");
+Bitmap::Bitmap(const Bitmap& o) : damage_(o.damage_) { takeCopy(o.pixels_, o.width_, o.height_); }
+
+// A placed source keeps its pixels, so the copy here can only fail for want
+// of memory, which ends the program as any failed move would.
+Bitmap::Bitmap(Bitmap&& o) noexcept {
+    if (o.memory_) {
+        takeCopy(o.pixels_, o.width_, o.height_);
+        damage_ = o.damage_;
+    } else {
+        takeOver(o);
+    }
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& o) {
+    if (this != &o) {
+        takeCopy(o.pixels_, o.width_, o.height_);
+        damage_ = o.damage_;
+    }
+    return *this;
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& o) noexcept {
+    if (memory_ || o.memory_) return *this = static_cast<const Bitmap&>(o);
+    if (this != &o) takeOver(o);
+    return *this;
+}
+
+void Bitmap::takeOver(Bitmap& o) noexcept {
+    width_ = std::exchange(o.width_, 0);
+    height_ = std::exchange(o.height_, 0);
+    own_ = std::exchange(o.own_, {});
+    pixels_ = own_.data();
+    o.pixels_ = nullptr;
+    damage_ = std::exchange(o.damage_, {});
+}
+
+void Bitmap::takeCopy(const Pixel* source, int width, int height) {
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (memory_) {
+        Pixel* target = memory_->allocate(width, height);
+        std::copy_n(source, count, target);
+        pixels_ = target;
+    } else {
+        own_.assign(source, source + count);
+        pixels_ = own_.data();
+    }
     width_ = width;
     height_ = height;
-    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+}
+
+void Bitmap::placeIn(PixelMemory* memory) {
+    if (memory == memory_) return;
+    PixelMemory* const previous = std::exchange(memory_, memory);
+    try {
+        takeCopy(pixels_, width_, height_);
+    } catch (...) {
+        memory_ = previous;
+        throw;
+    }
+    if (memory_) own_ = {};
+}
+
+void Bitmap::resize(int width, int height, Pixel fill) {
+    if (width < 0 || height < 0) throw std::invalid_argument("negative bitmap size");
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (memory_) {
+        pixels_ = memory_->allocate(width, height);
+        std::fill_n(pixels_, count, fill);
+    } else {
+        own_.assign(count, fill);
+        pixels_ = own_.data();
+    }
+    width_ = width;
+    height_ = height;
     damage_.clear();
     if (!empty()) markDamaged(bounds());
+}
+
+bool Bitmap::operator==(const Bitmap& o) const {
+    return width_ == o.width_ && height_ == o.height_ &&
+           std::equal(pixels_, pixels_ + pixelCount(), o.pixels_);
 }
 
 void Bitmap::fill(Rect area, Pixel colour) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,19 @@ constexpr unsigned blueOf(Pixel p) { return p & 0xFF; }
 
 constexpr Pixel kBlack = 0;
 
+// Memory outside a bitmap that can hold its pixels, such as a Windows DIB
+// section: a window can then show the very buffer that drawing writes to.
+class PixelMemory {
+public:
+    // Room for width x height pixels, top row first, rows unpadded; null for
+    // an empty picture. Throws when there is no room, keeping the buffer it
+    // gave before; otherwise that buffer may be released.
+    virtual Pixel* allocate(int width, int height) = 0;
+
+protected:
+    ~PixelMemory() = default;
+};
+
 // A picture as one contiguous buffer of 32-bit pixels, top row first.
 // Every drawing operation normalises inverted rectangles, clips to the
 // picture and records the rectangle it changed, so a window showing the
@@ -28,6 +42,19 @@ class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = kBlack);
+    // Copies and moves carry the picture and its damage, never the memory it
+    // is placed in: a placed bitmap stays there when assigned to, and one
+    // moved from it gets its own copy.
+    Bitmap(const Bitmap& o);
+    Bitmap(Bitmap&& o) noexcept;
+    Bitmap& operator=(const Bitmap& o);
+    Bitmap& operator=(Bitmap&& o) noexcept;
+    ~Bitmap() = default;
+
+    // Moves the pixels into the memory (null: back into the bitmap's own),
+    // where every later resize and assignment keeps them. The memory must
+    // stay until the bitmap is placed elsewhere or destroyed.
+    void placeIn(PixelMemory* memory);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -37,14 +64,12 @@ public:
     // New size, every pixel set to fill; the whole picture counts as changed.
     void resize(int width, int height, Pixel fill = kBlack);
 
-    Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    const Pixel* row(int y) const {
-        return pixels_.data() + static_cast<std::size_t>(y) * width_;
-    }
+    Pixel* row(int y) { return pixels_ + static_cast<std::size_t>(y) * width_; }
+    const Pixel* row(int y) const { return pixels_ + static_cast<std::size_t>(y) * width_; }
     Pixel pixel(int x, int y) const { return row(y)[x]; }
     void setPixel(int x, int y, Pixel p) { row(y)[x] = p; }
-    Pixel* data() { return pixels_.data(); }
-    const Pixel* data() const { return pixels_.data(); }
+    Pixel* data() { return pixels_; }
+    const Pixel* data() const { return pixels_; }
 
     void fill(Rect area, Pixel colour);
 
@@ -66,15 +91,21 @@ public:
     // For code that writes pixels through row(): records what it changed.
     void markDamaged(const Rect& r) { damage_.push_back(r); }
 
-    bool operator==(const Bitmap& o) const {
-        return width_ == o.width_ && height_ == o.height_ && pixels_ == o.pixels_;
-    }
+    bool operator==(const Bitmap& o) const;
 
 private:
+    std::size_t pixelCount() const {
+        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    }
+    // Holds a copy of the pixels, wherever the bitmap is placed.
+    void takeCopy(const Pixel* source, int width, int height);
+    void takeOver(Bitmap& o) noexcept;
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel> own_;
+    PixelMemory* memory_ = nullptr;
+    Pixel* pixels_ = nullptr;  // into own_ or memory_
     std::vector<Rect> damage_;
 };
 

@@ -41,6 +41,10 @@ struct FileHandleTraits {
     static HANDLE invalid() { return INVALID_HANDLE_VALUE; }
     static void close(HANDLE h) { CloseHandle(h); }
 };
+struct FindHandleTraits {
+    static HANDLE invalid() { return INVALID_HANDLE_VALUE; }
+    static void close(HANDLE h) { FindClose(h); }
+};
 struct RegistryKeyTraits {
     static HKEY invalid() { return nullptr; }
     static void close(HKEY h) { RegCloseKey(h); }
@@ -66,6 +70,7 @@ struct WindowTraits {
 
 using UniqueHandle = Unique<HANDLE, KernelHandleTraits>;
 using UniqueFile = Unique<HANDLE, FileHandleTraits>;
+using UniqueFind = Unique<HANDLE, FindHandleTraits>;
 using UniqueKey = Unique<HKEY, RegistryKeyTraits>;
 using UniqueLibrary = Unique<HMODULE, LibraryTraits>;
 using UniqueGdiObject = Unique<HGDIOBJ, GdiObjectTraits>;
@@ -86,6 +91,23 @@ public:
 
 private:
     HWND window_;
+    HDC dc_;
+};
+
+// The device context of a WM_PAINT, from BeginPaint, given back with EndPaint.
+class PaintDc {
+public:
+    explicit PaintDc(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+    PaintDc(const PaintDc&) = delete;
+    PaintDc& operator=(const PaintDc&) = delete;
+    ~PaintDc() { EndPaint(window_, &paint_); }
+    HDC get() const { return dc_; }
+    // What needs painting, in client coordinates.
+    const RECT& area() const { return paint_.rcPaint; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_ = {};
     HDC dc_;
 };
 
