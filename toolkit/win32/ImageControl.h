@@ -25,7 +25,6 @@ public:
     ~ImageControl();
 
     HWND handle() const { return window_.handle(); }
-    gfx::Bitmap& picture() { return picture_; }
 
     // Position and size in the parent's client area.
     void setBounds(const gfx::Rect& bounds);
