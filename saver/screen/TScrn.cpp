@@ -34,7 +34,8 @@ TScrn::~TScrn() { Image1.reset(); }
 win::Form::CreateParams TScrn::createParams() const {
     CreateParams params;
     params.className = kClassName;
-    params.style = WS_POPUP | WS_SYSMENU;
+    // The image control covers the client area: the window never paints under it.
+    params.style = WS_POPUP | WS_SYSMENU | WS_CLIPCHILDREN;
     params.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     params.left = 0;
     params.top = 0;

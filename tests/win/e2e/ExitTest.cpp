@@ -27,7 +27,7 @@ protected:
 
 TEST_F(SaverExit, OnlyAMoveOfThreePixelsInBothDirectionsEndsIt) {
     SaverRun run("moves", {});
-    ASSERT_NE(run.window(), nullptr);
+    ASSERT_TRUE(run.showing());
     const int x = centre_.x, y = centre_.y;
     moveMouseTo(x + 1, y + 1);  // recorded as the reference point at the latest
     for (int dx = 0; dx <= 300; dx += 60) moveMouseTo(x + dx, y + 1);
@@ -40,7 +40,7 @@ TEST_F(SaverExit, OnlyAMoveOfThreePixelsInBothDirectionsEndsIt) {
 
 TEST_F(SaverExit, TheRightArrowKeepsItRunningAndAnyOtherKeyEndsIt) {
     SaverRun run("keys", {});
-    ASSERT_NE(run.window(), nullptr);
+    ASSERT_TRUE(run.showing());
     pressKey(VK_RIGHT);
     EXPECT_TRUE(stillRunningAfterInput(run));
     pressKey(VK_SHIFT);
@@ -51,13 +51,13 @@ TEST_F(SaverExit, TheRightArrowKeepsItRunningAndAnyOtherKeyEndsIt) {
 TEST_F(SaverExit, AClickOrItsPrivateMessageEndsIt) {
     {
         SaverRun run("click", {});
-        ASSERT_NE(run.window(), nullptr);
+        ASSERT_TRUE(run.showing());
         clickMouse(MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
         EXPECT_TRUE(run.ended());
     }
     {
         SaverRun run("message", {});
-        ASSERT_NE(run.window(), nullptr);
+        ASSERT_TRUE(run.showing());
         PostMessageA(run.window(), WM_USER + 1, 0, 0);  // accepted, does nothing
         EXPECT_TRUE(stillRunningAfterInput(run));
         PostMessageA(run.window(), WM_USER + 2, 0, 0);
@@ -98,20 +98,23 @@ protected:
 
 TEST_F(PasswordCheck, AWrongPasswordKeepsTheSaverAndIgnoresTheNextFiveMoves) {
     SaverRun run("password", {});
-    ASSERT_NE(run.window(), nullptr);
+    ASSERT_TRUE(run.showing());
     answer(0);
     pressKey(VK_SPACE);
     ASSERT_TRUE(waitUntil([&] { return calls() == 1; }));
     EXPECT_TRUE(stillRunningAfterInput(run));
     EXPECT_EQ(stand_in_.read("CursorShown")->asDword(), 1u);
 
+    // Posted, not sent as input: moves of the mouse itself may be merged
+    // into one message, and the count matters here.
     const int x = centre_.x, y = centre_.y;
-    for (int i = 1; i <= 5; ++i) moveMouseTo(x + 40 * i, y + 40 * i);
+    auto move = [&](int to) { PostMessageA(run.window(), WM_MOUSEMOVE, 0, MAKELPARAM(x + to, y + to)); };
+    for (int i = 1; i <= 5; ++i) move(40 * i);
     EXPECT_TRUE(stillRunningAfterInput(run));
     EXPECT_EQ(calls(), 1u);
 
     answer(1);
-    moveMouseTo(x + 300, y + 300);  // the sixth move counts from the reference point
+    move(300);  // the sixth move counts from the reference point
     EXPECT_TRUE(run.ended());
     EXPECT_EQ(calls(), 2u);
 }
@@ -119,7 +122,7 @@ TEST_F(PasswordCheck, AWrongPasswordKeepsTheSaverAndIgnoresTheNextFiveMoves) {
 TEST_F(PasswordCheck, IsNotAskedWhenSwitchedOff) {
     desktop_.write("ScreenSaveUsePassword", StoredValue::dword(0));
     SaverRun run("nopassword", {});
-    ASSERT_NE(run.window(), nullptr);
+    ASSERT_TRUE(run.showing());
     answer(0);
     pressKey(VK_SPACE);
     EXPECT_TRUE(run.ended());

@@ -35,8 +35,7 @@ std::vector<char> environmentBlock(const std::map<std::string, std::string>& ove
 }  // namespace
 
 Process Process::start(const std::string& program, const std::vector<std::string>& arguments,
-                       const std::map<std::string, std::string>& environment,
-                       const std::string& errorFile) {
+                       const std::map<std::string, std::string>& environment) {
     std::string commandLine = quoted(program);
     for (const std::string& argument : arguments) commandLine += " " + quoted(argument);
     std::vector<char> mutableCommandLine(commandLine.begin(), commandLine.end());
@@ -45,20 +44,9 @@ Process Process::start(const std::string& program, const std::vector<std::string
 
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
-    win::UniqueFile errors;
-    if (!errorFile.empty()) {
-        SECURITY_ATTRIBUTES inheritable = {sizeof inheritable, nullptr, TRUE};
-        errors.reset(CreateFileA(errorFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable,
-                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!errors) throw std::runtime_error("cannot create " + errorFile);
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-        startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-        startup.hStdError = errors.get();
-    }
     PROCESS_INFORMATION info = {};
     if (!CreateProcessA(program.c_str(), mutableCommandLine.data(), nullptr, nullptr,
-                        errors ? TRUE : FALSE, 0, block.data(), nullptr, &startup, &info))
+                        FALSE, 0, block.data(), nullptr, &startup, &info))
         throw std::runtime_error("cannot start " + commandLine);
     CloseHandle(info.hThread);
     return Process(win::UniqueHandle(info.hProcess), info.dwProcessId);

@@ -17,12 +17,9 @@ namespace bench {
 // the object goes, so a failing test leaves nothing running.
 class Process {
 public:
-    // Environment entries given here replace or add to the test's own. With
-    // an error file, what the program writes to its standard error (Wine's
-    // traces included) goes there.
+    // Environment entries given here replace or add to the test's own.
     static Process start(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::map<std::string, std::string>& environment = {},
-                         const std::string& errorFile = {});
+                         const std::map<std::string, std::string>& environment = {});
 
     Process(Process&&) = default;
     Process& operator=(Process&&) = default;

@@ -1,18 +1,19 @@
 #include "tests/win/support/SaverRun.h"
 
 #include "tests/win/support/SaverUnderTest.h"
+#include "tests/win/support/ScreenPixels.h"
+#include "tests/win/support/Wait.h"
 #include "tests/win/support/WindowProbe.h"
 
 namespace bench {
 
-SaverRun::SaverRun(const std::string& name, const std::map<std::string, StoredValue>& settings,
-                   const std::string& errorFile)
+SaverRun::SaverRun(const std::string& name, const std::map<std::string, StoredValue>& settings)
     : temp_(std::make_unique<ScratchFolder>(name)) {
     const RegistryProbe key = productKey();
     key.deleteKey();
     for (const auto& [value, stored] : settings) key.write(value, stored);
     process_ = std::make_unique<Process>(
-        Process::start(saverProgram(), {"/s"}, temp_->asTemporaryFolder(), errorFile));
+        Process::start(saverProgram(), {"/s"}, temp_->asTemporaryFolder()));
     window_ = waitForWindowOf(process_->id(), kSaverClass);
 }
 
@@ -22,5 +23,14 @@ SaverRun::~SaverRun() {
 }
 
 bool SaverRun::ended() { return process_->waitForExit().has_value(); }
+
+}  // namespace bench
+
+namespace bench {
+
+bool SaverRun::showing() const {
+    const gfx::Bitmap black(screenWidth(), screenHeight());
+    return waitUntil([&] { return !(captureScreen() == black); });
+}
 
 }  // namespace bench

@@ -15,8 +15,7 @@ namespace bench {
 // go when the run does.
 class SaverRun {
 public:
-    SaverRun(const std::string& name, const std::map<std::string, StoredValue>& settings,
-             const std::string& errorFile = {});
+    SaverRun(const std::string& name, const std::map<std::string, StoredValue>& settings);
     ~SaverRun();
 
     Process& process() { return *process_; }
@@ -24,6 +23,9 @@ public:
     const ScratchFolder& temp() const { return *temp_; }
     // Waits for the program to end; true when it did.
     bool ended();
+    // Waits until the saver draws its first picture: its start-up is over
+    // and input reaches it as it would reach a running saver.
+    bool showing() const;
 
 private:
     std::unique_ptr<ScratchFolder> temp_;

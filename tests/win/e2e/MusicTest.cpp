@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "tests/win/support/Input.h"
+#include "tests/win/support/SaverRun.h"
+#include "tests/win/support/SaverUnderTest.h"
+#include "tests/win/support/TempFolder.h"
+
+using namespace bench;
+
+namespace {
+
+// MCI's sequencer keeps the song it plays open and denies writing to it:
+// that is how the test sees which song plays.
+bool heldOpen(const std::string& path) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+std::vector<std::string> songsHeldOpen(const std::string& folder) {
+    std::vector<std::string> held;
+    for (const std::string& name : filesIn(folder))
+        if (heldOpen(folder + name)) held.push_back(name);
+    return held;
+}
+
+class Music : public ::testing::Test {
+protected:
+    void TearDown() override { productKey().deleteKey(); }
+};
+
+TEST_F(Music, PlaysTheFirstFileOfTheMusicFolderInListingOrder) {
+    ScratchFolder music("music");
+    for (const char* name : {"dawn.mid", "anthem.mid", "coda.mid"})
+        CopyFileA(sourceFile("saver/resources/SONG2.mid").c_str(), music.file(name).c_str(), FALSE);
+    const std::string first = filesIn(music.path()).front();
+    SaverRun run("musicdir", {{"MusicDir", StoredValue::text(music.path())}});
+    ASSERT_NE(run.window(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return songsHeldOpen(music.path()) == std::vector<std::string>{first}; }));
+    EXPECT_EQ(songsHeldOpen(run.temp().path()), std::vector<std::string>{});
+    pressKey(VK_SPACE);
+    EXPECT_TRUE(run.ended());
+}
+
+TEST_F(Music, WithoutMidiFilesInTheFolderTheStoredSongsPlayAndTheRightArrowSkips) {
+    ScratchFolder empty("nomusic");
+    SaverRun run("storedsongs", {{"MusicDir", StoredValue::text(empty.path())}});
+    ASSERT_NE(run.window(), nullptr);
+    const std::string folder = run.temp().path();
+    EXPECT_TRUE(waitUntil([&] { return songsHeldOpen(folder) == std::vector<std::string>{"b39fjxdaa1.mid"}; }));
+    pressKey(VK_RIGHT);
+    EXPECT_TRUE(waitUntil([&] { return songsHeldOpen(folder) == std::vector<std::string>{"b39fjxdaa2.mid"}; }));
+    pressKey(VK_SPACE);
+    EXPECT_TRUE(run.ended());
+}
+
+TEST_F(Music, IsNeverOpenedWhenSwitchedOff) {
+    SaverRun run("silence", {{"PlayMusic", StoredValue::dword(0)}});
+    ASSERT_NE(run.window(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return fileExists(run.temp().file("b39fjxdaa4.mid")); }));
+    pressKey(VK_RIGHT);
+    Sleep(1000);  // time enough for a device to have been opened
+    EXPECT_EQ(songsHeldOpen(run.temp().path()), std::vector<std::string>{});
+    pressKey(VK_SPACE);
+    EXPECT_TRUE(run.ended());
+}
+
+}  // namespace
