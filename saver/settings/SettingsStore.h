@@ -4,7 +4,7 @@
 
 #include "saver/settings/Backslash.h"
 #include "saver/settings/DebugHook.h"
-#include "saver/settings/RegistryAccess.h"
+#include "toolkit/registry/RegistryAccess.h"
 #include "saver/settings/Settings.h"
 
 // Where the settings live: HKEY_CURRENT_USER, path absolute from the root.

@@ -9,8 +9,8 @@
 namespace win {
 
 // A top-level window owned by the application window, created hidden.
-// Subclasses publish FormCreate, FormActivate and FormClose as the spec of
-// each window needs and handle further messages in handleMessage.
+// Subclasses publish FormCreate, FormActivate and FormClose as each window
+// needs them and handle further messages in handleMessage.
 class Form {
 public:
     Form() = default;

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "saver/settings/RegistryAccess.h"
+#include "toolkit/registry/RegistryAccess.h"
 #include "toolkit/win32/Handles.h"
 
 namespace win {

@@ -95,7 +95,7 @@ TEST(Jpeg, BrokenFilesRaiseErrors) {
 }
 
 // A small BMP writer for the cases we load.
-struct BmpSpec {
+struct BmpLayout {
     int width = 3;
     int height = 2;  // negative: top-down
     int bits = 24;
@@ -115,10 +115,10 @@ void put32(Bytes& b, unsigned v) {
 
 // pixelBytes(x, y) gives the stored bytes of pixel (x, y), y counted from the top.
 template <typename PixelBytes>
-Bytes writeBmp(const BmpSpec& spec, PixelBytes pixelBytes) {
-    const int rows = std::abs(spec.height);
-    const std::size_t stride = ((static_cast<std::size_t>(spec.width) * spec.bits + 31) / 32) * 4;
-    const std::size_t offset = 14 + 40 + spec.masks.size() * 4 + spec.palette.size() * 4;
+Bytes writeBmp(const BmpLayout& layout, PixelBytes pixelBytes) {
+    const int rows = std::abs(layout.height);
+    const std::size_t stride = ((static_cast<std::size_t>(layout.width) * layout.bits + 31) / 32) * 4;
+    const std::size_t offset = 14 + 40 + layout.masks.size() * 4 + layout.palette.size() * 4;
     Bytes b;
     b.push_back('B');
     b.push_back('M');
@@ -126,22 +126,22 @@ Bytes writeBmp(const BmpSpec& spec, PixelBytes pixelBytes) {
     put32(b, 0);
     put32(b, static_cast<unsigned>(offset));
     put32(b, 40);
-    put32(b, static_cast<unsigned>(spec.width));
-    put32(b, static_cast<unsigned>(spec.height));
+    put32(b, static_cast<unsigned>(layout.width));
+    put32(b, static_cast<unsigned>(layout.height));
     put16(b, 1);
-    put16(b, static_cast<unsigned>(spec.bits));
-    put32(b, spec.compression);
+    put16(b, static_cast<unsigned>(layout.bits));
+    put32(b, layout.compression);
     put32(b, static_cast<unsigned>(stride * rows));
     put32(b, 2835);
     put32(b, 2835);
-    put32(b, static_cast<unsigned>(spec.palette.size()));
+    put32(b, static_cast<unsigned>(layout.palette.size()));
     put32(b, 0);
-    for (unsigned m : spec.masks) put32(b, m);
-    for (gfx::Pixel p : spec.palette) put32(b, p);
+    for (unsigned m : layout.masks) put32(b, m);
+    for (gfx::Pixel p : layout.palette) put32(b, p);
     for (int fileRow = 0; fileRow < rows; ++fileRow) {
-        const int y = spec.height < 0 ? fileRow : rows - 1 - fileRow;
+        const int y = layout.height < 0 ? fileRow : rows - 1 - fileRow;
         Bytes row;
-        for (int x = 0; x < spec.width; ++x) {
+        for (int x = 0; x < layout.width; ++x) {
             const Bytes px = pixelBytes(x, y);
             row.insert(row.end(), px.begin(), px.end());
         }
@@ -160,10 +160,10 @@ Bytes bgr(gfx::Pixel p) {
 
 TEST(Bmp, TwentyFourBitBottomUpAndTopDown) {
     for (int height : {2, -2}) {
-        BmpSpec spec;
-        spec.height = height;
+        BmpLayout layout;
+        layout.height = height;
         const gfx::Bitmap picture =
-            gfx::decodeBmp(writeBmp(spec, [](int x, int y) { return bgr(colourAt(x, y)); }));
+            gfx::decodeBmp(writeBmp(layout, [](int x, int y) { return bgr(colourAt(x, y)); }));
         ASSERT_EQ(picture.width(), 3);
         ASSERT_EQ(picture.height(), 2);
         for (int y = 0; y < 2; ++y)
@@ -173,7 +173,7 @@ TEST(Bmp, TwentyFourBitBottomUpAndTopDown) {
 
 TEST(Bmp, SixteenBitFiveFiveFiveAndFiveSixFive) {
     // Full-intensity and mid channels, to see the bits widened to eight.
-    BmpSpec plain;
+    BmpLayout plain;
     plain.width = 2;
     plain.height = 1;
     plain.bits = 16;
@@ -184,7 +184,7 @@ TEST(Bmp, SixteenBitFiveFiveFiveAndFiveSixFive) {
     EXPECT_EQ(p555.pixel(0, 0), gfx::rgb(255, 132, 8));
     EXPECT_EQ(p555.pixel(1, 0), gfx::rgb(255, 255, 255));
 
-    BmpSpec fields = plain;
+    BmpLayout fields = plain;
     fields.compression = 3;
     fields.masks = {0xF800, 0x07E0, 0x001F};
     fields.height = -1;
@@ -197,20 +197,20 @@ TEST(Bmp, SixteenBitFiveFiveFiveAndFiveSixFive) {
 }
 
 TEST(Bmp, EightBitThroughThePalette) {
-    BmpSpec spec;
-    spec.bits = 8;
-    spec.width = 5;  // rows padded to 8 bytes
-    spec.palette = {gfx::rgb(1, 2, 3), gfx::rgb(200, 100, 50), gfx::rgb(0, 255, 0)};
-    const gfx::Bitmap picture = gfx::decodeBmp(writeBmp(spec, [](int x, int y) {
+    BmpLayout layout;
+    layout.bits = 8;
+    layout.width = 5;  // rows padded to 8 bytes
+    layout.palette = {gfx::rgb(1, 2, 3), gfx::rgb(200, 100, 50), gfx::rgb(0, 255, 0)};
+    const gfx::Bitmap picture = gfx::decodeBmp(writeBmp(layout, [](int x, int y) {
         return Bytes{static_cast<unsigned char>((x + y) % 3)};
     }));
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 5; ++x) EXPECT_EQ(picture.pixel(x, y), spec.palette[(x + y) % 3]);
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(picture.pixel(x, y), layout.palette[(x + y) % 3]);
 }
 
 TEST(Bmp, MalformedFilesRaiseErrors) {
     const auto grey = [](int, int) { return Bytes{7, 7, 7}; };
-    const Bytes good = writeBmp(BmpSpec{}, grey);
+    const Bytes good = writeBmp(BmpLayout{}, grey);
     ASSERT_NO_THROW(gfx::decodeBmp(good));
 
     std::vector<std::pair<const char*, Bytes>> cases;
@@ -230,20 +230,20 @@ TEST(Bmp, MalformedFilesRaiseErrors) {
     Bytes zero = good;
     std::fill_n(zero.begin() + 22, 4, 0);
     cases.push_back({"no rows", zero});
-    BmpSpec deep;
+    BmpLayout deep;
     deep.bits = 32;
     cases.push_back({"32 bits", writeBmp(deep, [](int, int) { return Bytes{1, 2, 3, 4}; })});
-    BmpSpec rle;
+    BmpLayout rle;
     rle.bits = 8;
     rle.compression = 1;
     rle.palette = {0};
     cases.push_back({"run-length", writeBmp(rle, [](int, int) { return Bytes{0}; })});
-    BmpSpec shortPalette;
+    BmpLayout shortPalette;
     shortPalette.bits = 8;
     shortPalette.palette = {gfx::rgb(1, 1, 1), gfx::rgb(2, 2, 2)};
     cases.push_back({"index beyond the palette",
                      writeBmp(shortPalette, [](int x, int) { return Bytes{static_cast<unsigned char>(x)}; })});
-    BmpSpec badMask;
+    BmpLayout badMask;
     badMask.bits = 16;
     badMask.compression = 3;
     badMask.masks = {0xF0F0, 0x0F00, 0x000F};

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "saver/settings/RegistryAccess.h"
+#include "toolkit/registry/RegistryAccess.h"
 
 // The registry as the settings store sees it, in memory: keys by path, values
 // with their type and raw bytes, every write recorded, and switches that make
