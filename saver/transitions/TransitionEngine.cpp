@@ -63,7 +63,12 @@ void TransitionEngine::preparePicture(const std::string& path) {
     gfx::Bitmap& composed = pictures_.composed;
     gfx::Bitmap& source = pictures_.source;
     if (composed.empty()) composed.resize(w, h);
-    composed.fill({0, 0, w, h}, gfx::kBlack);
+    // A stretched photograph covers every pixel: blacking them out first
+    // would only double the cost on large screens.
+    const bool stretchCoversAll = !path.empty() && settings_.RandomImagePosition != 1 &&
+                                  settings_.StretchImagesToFit == 1 &&
+                                  composed.width() == w && composed.height() == h;
+    if (!stretchCoversAll) composed.fill({0, 0, w, h}, gfx::kBlack);
     ensureSize(source, kSourceWidth, kSourceHeight);
     source.fill({0, 0, w, h}, gfx::kBlack);
 
