@@ -130,12 +130,19 @@ void Bitmap::stretchFrom(const Bitmap& src, Rect dstRect) {
     for (int x = clipped.left; x < clipped.right; ++x)
         sourceX[static_cast<std::size_t>(x - clipped.left)] = static_cast<int>(
             (static_cast<long long>(x - d.left) * src.width()) / d.width());
+    int previousSy = -1;
     for (int y = clipped.top; y < clipped.bottom; ++y) {
         const int sy =
             static_cast<int>((static_cast<long long>(y - d.top) * src.height()) / d.height());
-        const Pixel* in = src.row(sy);
         Pixel* out = row(y) + clipped.left;
+        if (sy == previousSy && &src != this) {
+            // Enlarging repeats source rows: copy the row just made.
+            std::memcpy(out, row(y - 1) + clipped.left, sourceX.size() * sizeof(Pixel));
+            continue;
+        }
+        const Pixel* in = src.row(sy);
         for (std::size_t i = 0; i < sourceX.size(); ++i) out[i] = in[sourceX[i]];
+        previousSy = sy;
     }
     markDamaged(clipped);
 }
