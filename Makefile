@@ -1,4 +1,4 @@
-# The two commands of the README. Both install what is missing first.
+# Shortcuts for the two commands of the README (scripts/run, scripts/test).
 #   make run              build and start the saver (qv.scr /s) under Wine
 #   make run ARGS=/c      the same for the setup dialog (or any switch)
 #   make test             build every tree and run every test
