@@ -30,6 +30,8 @@ TEST_F(SaverExit, OnlyAMoveOfThreePixelsInBothDirectionsEndsIt) {
     ASSERT_TRUE(run.showing());
     const int x = centre_.x, y = centre_.y;
     moveMouseTo(x + 1, y + 1);  // recorded as the reference point at the latest
+    // Handled before the sweeps, so it cannot be merged with them.
+    EXPECT_TRUE(stillRunningAfterInput(run));
     for (int dx = 0; dx <= 300; dx += 60) moveMouseTo(x + dx, y + 1);
     for (int dy = 0; dy <= 300; dy += 60) moveMouseTo(x + 1, y + dy);
     moveMouseTo(x + 2, y + 3);
