@@ -93,6 +93,10 @@ void TransitionEngine::preparePicture(const std::string& path) {
         composed.copyFrom(pictures_.flags, frame,
                           frame.offset(flagPosition_.x, flagPosition_.y));
     }
+    // These two are never shown, so nothing would ever empty their damage
+    // lists: over hours of pictures they would only grow.
+    composed.clearDamage();
+    source.clearDamage();
 }
 
 void TransitionEngine::beginTransition(int frameInterval, int storedIndex) {

@@ -309,3 +309,19 @@ TEST(ProcessRandom, DrawsStayInRangeAndRepeatWithTheSeed) {
 }
 
 }  // namespace
+
+TEST(PreparationSizes, PicturesThatAreNeverShownKeepNoRecordOfChanges) {
+    // Over hours of slideshow their damage lists would otherwise only grow.
+    for (const int random : {0, 1}) {
+        for (const int stretch : {0, 1}) {
+            TransitionRig rig(1280, 1024);
+            rig.settings.RandomImagePosition = random;
+            rig.settings.StretchImagesToFit = stretch;
+            rig.settings.ShowFlag = 1;
+            rig.pictures.flags.resize(1600, 116);
+            for (int picture = 0; picture < 3; ++picture) rig.engine.preparePicture("photo.jpg");
+            EXPECT_TRUE(rig.pictures.composed.damage().empty()) << random << stretch;
+            EXPECT_TRUE(rig.pictures.source.damage().empty()) << random << stretch;
+        }
+    }
+}
