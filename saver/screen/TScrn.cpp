@@ -63,7 +63,7 @@ void TScrn::FormCreate() {
     musicPlayer.onNotify = [this](int) { music_.musicPlayerNotify(); };
     slideshow_ = std::make_unique<Slideshow>(
         engine_, process_.settings, slideTimer_, [](int n) { return photographFile(n); },
-        [this] { endSilently(); });
+        [this] { close(); });  // a photograph that cannot be shown ends the saver quietly
 }
 
 void TScrn::FormActivate() {
@@ -77,7 +77,7 @@ void TScrn::firstActivation() {
     try {
         extractSaverMedia();
     } catch (const std::exception&) {
-        endSilently();
+        close();  // without its media the saver ends quietly
         return;
     }
     slideshow_->reset();
@@ -113,7 +113,7 @@ bool TScrn::loadFlagStrip() {
     try {
         pictures_.flags = gfx::loadBmpFile(flagStripFile());
     } catch (const std::exception&) {
-        endSilently();
+        close();  // without its media the saver ends quietly
         return false;
     }
     flag_.reset();
@@ -122,11 +122,6 @@ bool TScrn::loadFlagStrip() {
 
 void TScrn::present() {
     if (Image1) Image1->present();
-}
-
-void TScrn::endSilently() {
-    cleanUpSaverMedia();
-    close();
 }
 
 void TScrn::FormKeyDown(WPARAM key) {
@@ -141,9 +136,8 @@ void TScrn::FormMouseMove(int x, int y) {
 }
 
 void TScrn::exitRequest() {
+    // A test run asks no password; closing stops the music and removes the files.
     if (process_.runMode != RunMode::Saver || process_.testMode) {
-        stopMusic();
-        cleanUpSaverMedia();
         close();
         return;
     }
@@ -151,11 +145,9 @@ void TScrn::exitRequest() {
     if (passwordAllowsExit(handle())) close();
 }
 
-void TScrn::stopMusic() { music_.stopForClose(); }
-
 void TScrn::FormClose() {
     ReleaseCapture();
-    stopMusic();
+    music_.stopForClose();
     Timer1.setEnabled(false);
     flagTimer.setEnabled(false);
     cleanUpSaverMedia();

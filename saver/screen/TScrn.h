@@ -35,9 +35,6 @@ private:
     void FormKeyDown(WPARAM key);
     void FormMouseMove(int x, int y);
     void exitRequest();
-    void stopMusic();
-    // Ends the saver at once, without a word: its media could not be used.
-    void endSilently();
     void present();
 
     ProcessState& process_;

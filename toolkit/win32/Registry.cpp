@@ -11,7 +11,7 @@ std::string relativeToRoot(const std::string& path) {
 }
 
 RegistryError failedToSet(const std::string& name) {
-    return RegistryError("Failed to set data for '" + name + "'");
+    return RegistryError(failedToSetDataMessage(name));
 }
 
 RegistryError failedToGet(const std::string& name) {

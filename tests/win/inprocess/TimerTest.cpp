@@ -6,7 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "tests/win/inprocess/ErrorBox.h"
+#include "tests/win/support/ErrorBox.h"
 #include "tests/win/support/Wait.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/Timer.h"

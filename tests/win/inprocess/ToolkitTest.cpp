@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <future>
 #include <utility>
 #include <stdexcept>
 #include <vector>
 
+#include "tests/win/support/ErrorBox.h"
 #include "tests/win/support/Wait.h"
 #include "tests/win/support/WindowProbe.h"
 #include "toolkit/win32/Application.h"
@@ -37,23 +37,6 @@ protected:
     void FormClose() override { events.push_back("close"); }
 };
 
-// Watches this process for a message box from another thread, reads it and
-// presses its OK button; the result arrives once the box was seen.
-std::future<bench::WindowInfo> dismissNextMessageBox(std::vector<std::string>& texts) {
-    return std::async(std::launch::async, [&texts] {
-        HWND box = nullptr;
-        bench::waitUntil([&] {
-            return (box = bench::findWindowOf(GetCurrentProcessId(), "#32770")) != nullptr;
-        });
-        bench::WindowInfo info = box ? bench::describe(box) : bench::WindowInfo{};
-        if (box) {
-            texts = bench::staticTextsOf(box);
-            PostMessageA(box, WM_COMMAND, IDOK, 0);
-        }
-        return info;
-    });
-}
-
 TEST(Toolkit, FormIsCreatedHiddenThenActivatedAndClosedOnce) {
     ProbeForm form;
     form.create();
@@ -71,15 +54,14 @@ TEST(Toolkit, FormIsCreatedHiddenThenActivatedAndClosedOnce) {
 TEST(Toolkit, AnErrorEscapingAHandlerIsShownUnderTheTitleAndTheProgramGoesOn) {
     win::Application& app = win::Application::instance();
     app.setTitle("Ostrelle");
-    std::vector<std::string> texts;
-    auto box = dismissNextMessageBox(texts);
+    auto box = bench::dismissNextMessageBox();
     ProbeForm form;
     form.failOnActivate = true;
     form.create();
     form.show();
-    const bench::WindowInfo seen = box.get();
-    EXPECT_EQ(seen.text, "Ostrelle");
-    EXPECT_EQ(texts, (std::vector<std::string>{"activation failed"}));
+    const bench::SeenBox seen = box.get();
+    EXPECT_EQ(seen.window.text, "Ostrelle");
+    EXPECT_EQ(seen.texts, (std::vector<std::string>{"activation failed"}));
     EXPECT_TRUE(form.exists());  // the form lives on
     form.close();
 }

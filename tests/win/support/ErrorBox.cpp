@@ -1,4 +1,4 @@
-#include "tests/win/inprocess/ErrorBox.h"
+#include "tests/win/support/ErrorBox.h"
 
 #include "tests/win/support/Wait.h"
 
