@@ -91,4 +91,12 @@ void RegistryProbe::write(const std::string& name, const StoredValue& value) con
         throw std::runtime_error("cannot write " + name);
 }
 
+void RegistryProbe::deleteValue(const std::string& name) const {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, keyPath_.c_str(), 0, KEY_WRITE, &key) != ERROR_SUCCESS)
+        return;
+    win::UniqueKey owned(key);
+    RegDeleteValueA(key, name.c_str());
+}
+
 }  // namespace bench

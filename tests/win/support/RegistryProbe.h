@@ -30,6 +30,7 @@ public:
     std::optional<StoredValue> read(const std::string& name) const;
     std::vector<std::string> valueNames() const;
     void write(const std::string& name, const StoredValue& value) const;
+    void deleteValue(const std::string& name) const;  // gone already is fine
 
 private:
     std::string keyPath_;
