@@ -50,7 +50,8 @@ bool handleCoverMessage(HWND cover, HWND saverWindow, UINT message, WPARAM wPara
     if (!isMouseMessage(message)) return false;
     POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     MapWindowPoints(cover, saverWindow, &point, 1);
-    SendMessageA(saverWindow, message, wParam, MAKELPARAM(point.x, point.y));
+    // Posted: the saver may end on it, and take its covers along.
+    PostMessageA(saverWindow, message, wParam, MAKELPARAM(point.x, point.y));
     result = 0;
     return true;
 }
