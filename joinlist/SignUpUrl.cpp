@@ -32,5 +32,9 @@ std::string percentEncoded(std::string_view text) {
 }
 
 std::string signUpUrl(std::string_view host, std::string_view address) {
-    return std::string(kScheme).append(host).append(kPathAndFirstKey).append(percentEncoded(address)).append(kFurtherKeys);
+    return std::string(kScheme)
+        .append(host)
+        .append(kPathAndFirstKey)
+        .append(percentEncoded(address))
+        .append(kFurtherKeys);
 }

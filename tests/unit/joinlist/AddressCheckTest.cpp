@@ -26,17 +26,18 @@ TEST(AddressCheck, RefusesEachFaultOnItsOwn) {
         {"alice@example.com.", "dot at the end"},
         {"a@.", "dot at the end"},
     };
-    for (const Case& c : cases) EXPECT_FALSE(isAcceptableAddress(c.text)) << c.fault << ": " << c.text;
+    for (const Case& c : cases)
+        EXPECT_FALSE(isAcceptableAddress(c.text)) << c.fault << ": " << c.text;
 }
 
 TEST(AddressCheck, AcceptsWhatNoRuleRefuses) {
     const char* const accepted[] = {
         "alice@example.com",
-        "a@.b",                       // nothing needed between the at sign and the dot
-        "alice@example.com@x",        // a second at sign after the dot
-        "alice smith@example.com",    // a blank
-        "alice@exa mple.com ",        // blanks anywhere, even last
-        "al\xE9nor@exemple.fr",       // bytes beyond ASCII
+        "a@.b",                     // nothing needed between the at sign and the dot
+        "alice@example.com@x",      // a second at sign after the dot
+        "alice smith@example.com",  // a blank
+        "alice@exa mple.com ",      // blanks anywhere, even last
+        "al\xE9nor@exemple.fr",     // bytes beyond ASCII
         "a@b.c.d",
     };
     for (const char* text : accepted) EXPECT_TRUE(isAcceptableAddress(text)) << text;

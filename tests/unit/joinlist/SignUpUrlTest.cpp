@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <cstdio>
 #include <string>
 
 #include "joinlist/SignUpUrl.h"
@@ -8,8 +8,7 @@
 namespace {
 
 TEST(PercentEncoding, KeepsLettersDigitsAndFiveMarksAndEncodesEveryOtherByte) {
-    const std::string kept =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~@";
+    const std::string kept = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~@";
     EXPECT_EQ(percentEncoded(kept), kept);
 
     int keptCount = 0;

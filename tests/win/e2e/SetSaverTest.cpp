@@ -23,7 +23,9 @@ std::string longPathOf(const std::string& path) {
     return length > 0 && length < MAX_PATH ? std::string(buffer, length) : std::string();
 }
 
-bool samePath(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) == 0; }
+bool samePath(const std::string& a, const std::string& b) {
+    return lstrcmpiA(a.c_str(), b.c_str()) == 0;
+}
 
 class SetSaver : public ::testing::Test {
 protected:
@@ -33,8 +35,10 @@ protected:
     }
 
     // Runs setsaver to its end and returns its exit code.
-    static DWORD run(const std::vector<std::string>& arguments, const std::string& workingFolder = {}) {
-        Process setsaver = Process::start(programFolder() + "setsaver.exe", arguments, {}, workingFolder);
+    static DWORD run(const std::vector<std::string>& arguments,
+                     const std::string& workingFolder = {}) {
+        Process setsaver =
+            Process::start(programFolder() + "setsaver.exe", arguments, {}, workingFolder);
         const auto code = setsaver.waitForExit();
         EXPECT_TRUE(code) << "setsaver still runs";
         return code.value_or(STILL_ACTIVE);
@@ -63,9 +67,7 @@ TEST_F(SetSaver, WritesARelativePathInItsRelativeShortForm) {
 }
 
 TEST_F(SetSaver, SetsATimeOutOfFiveSecondsOnlyWhereThereWasNoneAndSwitchesTheSaverOn) {
-    const struct {
-        UINT before, after;
-    } cases[] = {{600, 600}, {0, 5}, {1, 1}};
+    const struct { UINT before, after; } cases[] = {{600, 600}, {0, 5}, {1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE("time-out before: " + std::to_string(c.before));
         writeScreensaverState({"OTHER.SCR", c.before, false});

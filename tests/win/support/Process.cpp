@@ -47,9 +47,9 @@ Process Process::start(const std::string& program, const std::vector<std::string
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(program.c_str(), mutableCommandLine.data(), nullptr, nullptr,
-                        FALSE, 0, block.data(),
-                        workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup, &info))
+    if (!CreateProcessA(program.c_str(), mutableCommandLine.data(), nullptr, nullptr, FALSE, 0,
+                        block.data(), workingFolder.empty() ? nullptr : workingFolder.c_str(),
+                        &startup, &info))
         throw std::runtime_error("cannot start " + commandLine);
     CloseHandle(info.hThread);
     return Process(win::UniqueHandle(info.hProcess), info.dwProcessId);

@@ -50,8 +50,8 @@ ScreensaverState readScreensaverState() {
 }
 
 void writeScreensaverState(const ScreensaverState& state) {
-    WritePrivateProfileStringA(kSection, kEntry, state.entry.empty() ? nullptr : state.entry.c_str(),
-                               kProfileFile);
+    WritePrivateProfileStringA(kSection, kEntry,
+                               state.entry.empty() ? nullptr : state.entry.c_str(), kProfileFile);
     SystemParametersInfoA(SPI_SETSCREENSAVETIMEOUT, state.timeoutSeconds, nullptr, 0);
     SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, state.active, nullptr, 0);
 }
