@@ -1,7 +1,8 @@
 // The bench's URL recorder, as the tests of the programs that open web pages use it.
 #include <gtest/gtest.h>
-#include <shellapi.h>
 #include <windows.h>
+// Needs windows.h first.
+#include <shellapi.h>
 
 #include "tests/win/support/UrlRecorder.h"
 
