@@ -8,6 +8,7 @@ set(QV_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERS
 # Version resources and manifests take four numbers.
 set(QV_VERSION_QUAD "${QV_VERSION}.0")
 string(REPLACE "." "," QV_VERSION_COMMAS "${QV_VERSION_QUAD}")
+set(QV_INSTALLER_FILE "OstrelleQV-${QV_VERSION}-setup.exe")
 
 # qv_add_version_resource(<target> DESCRIPTION <text> [MANIFEST <template>])
 # Gives a program its version resource and, from a template whose

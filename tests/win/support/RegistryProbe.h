@@ -20,10 +20,12 @@ struct StoredValue {
     std::string asText() const;  // up to the first NUL
 };
 
-// Direct access to HKEY_CURRENT_USER, independent of the code under test.
+// Direct access to the registry (HKEY_CURRENT_USER unless told otherwise),
+// independent of the code under test.
 class RegistryProbe {
 public:
-    explicit RegistryProbe(std::string keyPath) : keyPath_(std::move(keyPath)) {}
+    explicit RegistryProbe(std::string keyPath, HKEY root = HKEY_CURRENT_USER)
+        : root_(root), keyPath_(std::move(keyPath)) {}
 
     bool keyExists() const;
     void deleteKey() const;  // with every subkey
@@ -32,6 +34,7 @@ public:
     void write(const std::string& name, const StoredValue& value) const;
 
 private:
+    HKEY root_;
     std::string keyPath_;
 };
 

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+#include <shellapi.h>
+#include <shlobj.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/win/support/ProcessTree.h"
+#include "tests/win/support/SaverUnderTest.h"
+#include "tests/win/support/TempFolder.h"
+
+using namespace bench;
+
+namespace {
+
+constexpr char kUninstallKey[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Ostrelle QV";
+constexpr char kCompanyKey[] = "Software\\Quorvane";
+constexpr char kOtherProductKey[] = "Software\\Quorvane\\Another product";
+constexpr char kInstallFolderName[] = "Ostrelle QV";
+const char* const kProgramFilesInstalled[] = {"joinlist.exe", "setsaver.exe", "uninstall.exe"};
+
+std::string lower(std::string text) {
+    CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
+    return text;
+}
+
+std::string withBackslash(const char* folder) { return std::string(folder) + "\\"; }
+
+// Where Windows looks for a screensaver of this test's bitness: SysWOW64 for
+// a 32-bit one on 64-bit Windows, otherwise the Windows folder.
+std::string saverFolder() {
+    char folder[MAX_PATH] = {};
+#ifndef _WIN64
+    BOOL wow64 = FALSE;
+    if (IsWow64Process(GetCurrentProcess(), &wow64) && wow64 &&
+        GetSystemWow64DirectoryA(folder, MAX_PATH))
+        return withBackslash(folder);
+#endif
+    GetWindowsDirectoryA(folder, MAX_PATH);
+    return withBackslash(folder);
+}
+
+std::string programFiles() {
+    char folder[MAX_PATH] = {};
+    SHGetFolderPathA(nullptr, CSIDL_PROGRAM_FILES, nullptr, 0, folder);
+    return withBackslash(folder);
+}
+
+std::string installFolder() { return programFiles() + kInstallFolderName + "\\"; }
+std::string installedSaver() { return saverFolder() + "qv.scr"; }
+std::string installer() { return programFolder() + QV_INSTALLER_FILE; }
+
+// Every file and folder name directly in a folder.
+std::set<std::string> entriesOf(const std::string& folder) {
+    std::set<std::string> names;
+    WIN32_FIND_DATAA found;
+    win::UniqueFind search(FindFirstFileA((folder + "*").c_str(), &found));
+    if (!search) return names;
+    do {
+        const std::string name = found.cFileName;
+        if (name != "." && name != "..") names.insert(name);
+    } while (FindNextFileA(search.get(), &found));
+    return names;
+}
+
+std::string longPath(const std::string& path) {
+    char full[MAX_PATH] = {};
+    const DWORD length = GetLongPathNameA(path.c_str(), full, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::string(full, length) : path;
+}
+
+// The system's screensaver, as setsaver records it.
+std::string screensaverEntry() {
+    char value[MAX_PATH] = {};
+    GetPrivateProfileStringA("boot", "SCRNSAVE.EXE", "", value, MAX_PATH, "SYSTEM.INI");
+    return value;
+}
+
+void setScreensaverEntry(const std::string& value) {
+    WritePrivateProfileStringA("boot", "SCRNSAVE.EXE", value.empty() ? nullptr : value.c_str(),
+                               "SYSTEM.INI");
+}
+
+// The screensaver switch or time-out as another process sees it now.
+UINT screensaverState(const char* which) {
+    const Process probe = Process::start(programFolder() + "screensaver_state.exe", {which});
+    const auto state = probe.waitForExit();
+    if (!state) throw std::runtime_error("screensaver_state does not answer");
+    return *state;
+}
+
+bool screensaverActive() { return screensaverState("active") == 1; }
+
+class Installer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        removeWhatAnInstallLeaves();
+        ASSERT_FALSE(uninstallEntry().keyExists());
+        ASSERT_FALSE(fileExists(installedSaver()));
+        ASSERT_FALSE(fileExists(installFolder()));
+        programFilesBefore_ = entriesOf(programFiles());
+        entryBefore_ = screensaverEntry();
+        activeBefore_ = screensaverActive();
+        timeoutBefore_ = screensaverState("timeout");
+        // Nothing that an install would set is set yet.
+        setScreensaverEntry("");
+        SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, FALSE, nullptr, 0);
+    }
+
+    void TearDown() override {
+        removeWhatAnInstallLeaves();
+        setScreensaverEntry(entryBefore_);
+        SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, activeBefore_, nullptr, 0);
+        SystemParametersInfoA(SPI_SETSCREENSAVETIMEOUT, timeoutBefore_, nullptr, 0);
+    }
+
+    static RegistryProbe uninstallEntry() {
+        return RegistryProbe(kUninstallKey, HKEY_LOCAL_MACHINE);
+    }
+
+    static void install() {
+        Process setup = Process::start(installer(), {"/S"});
+        ASSERT_EQ(setup.waitForExit(), 0u) << installer();
+    }
+
+    // The uninstaller runs a copy of itself from the temporary folder and
+    // returns at once: its whole process tree is waited for.
+    static void uninstall() {
+        const ProcessTree tree = ProcessTree::start(installFolder() + "uninstall.exe", {"/S"});
+        ASSERT_EQ(tree.waitForAll(), 0u);
+    }
+
+    // An earlier run that failed halfway must not decide this one.
+    static void removeWhatAnInstallLeaves() {
+        DeleteFileA(installedSaver().c_str());
+        for (const char* name : kProgramFilesInstalled)
+            DeleteFileA((installFolder() + name).c_str());
+        RemoveDirectoryA(installFolder().c_str());
+        uninstallEntry().deleteKey();
+        productKey().deleteKey();
+        RegistryProbe(kOtherProductKey).deleteKey();
+        RegDeleteKeyA(HKEY_CURRENT_USER, kCompanyKey);  // only when empty
+    }
+
+    std::set<std::string> programFilesBefore_;
+    std::string entryBefore_;
+    bool activeBefore_ = false;
+    UINT timeoutBefore_ = 0;
+};
+
+TEST_F(Installer, SilentInstallPutsEachProgramInPlaceAndMakesTheSaverActive) {
+    ASSERT_NO_FATAL_FAILURE(install());
+
+    const struct {
+        std::string installed;
+        const char* built;
+    } placed[] = {
+        {installedSaver(), "qv.scr"},
+        {installFolder() + "joinlist.exe", "joinlist.exe"},
+        {installFolder() + "setsaver.exe", "setsaver.exe"},
+    };
+    for (const auto& file : placed) {
+        SCOPED_TRACE(file.installed);
+        ASSERT_TRUE(fileExists(file.installed));
+        EXPECT_TRUE(readFile(file.installed) == readFile(programFolder() + file.built));
+    }
+    EXPECT_EQ(entriesOf(installFolder()), std::set<std::string>(std::begin(kProgramFilesInstalled),
+                                                                std::end(kProgramFilesInstalled)));
+
+    EXPECT_EQ(lower(longPath(screensaverEntry())), lower(installedSaver()));
+    EXPECT_TRUE(screensaverActive());
+}
+
+TEST_F(Installer, SilentInstallListsItsUninstallerInAppsAndFeatures) {
+    ASSERT_NO_FATAL_FAILURE(install());
+    const RegistryProbe entry = uninstallEntry();
+    const std::string uninstaller = installFolder() + "uninstall.exe";
+
+    const struct {
+        const char* name;
+        std::string text;
+    } texts[] = {
+        {"DisplayName", "Ostrelle QV"},
+        {"DisplayVersion", QV_VERSION},
+        {"Publisher", "Quorvane"},
+        {"DisplayIcon", uninstaller + ",0"},
+        {"InstallLocation", installFolder().substr(0, installFolder().size() - 1)},
+        {"UninstallString", "\"" + uninstaller + "\""},
+        {"QuietUninstallString", "\"" + uninstaller + "\" /S"},
+    };
+    for (const auto& expected : texts) {
+        SCOPED_TRACE(expected.name);
+        const auto value = entry.read(expected.name);
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(value->type, static_cast<DWORD>(REG_SZ));
+        EXPECT_EQ(lower(value->asText()), lower(expected.text));
+    }
+    EXPECT_GT(ExtractIconExA(uninstaller.c_str(), -1, nullptr, nullptr, 0), 0u)
+        << "no icon to show in Apps and Features";
+
+    // Apps and Features shows the size in KB.
+    std::size_t bytes = readFile(installedSaver()).size();
+    for (const char* name : kProgramFilesInstalled)
+        bytes += readFile(installFolder() + name).size();
+    const auto size = entry.read("EstimatedSize");
+    ASSERT_TRUE(size.has_value());
+    EXPECT_NEAR(size->asDword(), bytes / 1024.0, 2.0);
+}
+
+TEST_F(Installer, SilentUninstallRemovesEveryFileItsEntryAndTheSettings) {
+    ASSERT_NO_FATAL_FAILURE(install());
+    productKey().write("PlayMusic", StoredValue::dword(0));  // as the saver leaves it
+
+    ASSERT_NO_FATAL_FAILURE(uninstall());
+
+    EXPECT_FALSE(fileExists(installedSaver()));
+    EXPECT_FALSE(fileExists(installFolder()));
+    EXPECT_EQ(entriesOf(programFiles()), programFilesBefore_);
+    EXPECT_FALSE(uninstallEntry().keyExists());
+    EXPECT_FALSE(productKey().keyExists());
+    EXPECT_FALSE(RegistryProbe(kCompanyKey).keyExists()) << "left empty";
+    EXPECT_EQ(screensaverEntry(), "") << "still names the removed saver";
+}
+
+TEST_F(Installer, UninstallKeepsAnotherScreensaverAndTheMakersOtherSettings) {
+    ASSERT_NO_FATAL_FAILURE(install());
+    const std::string otherSaver = "C:\\OTHER.SCR";
+    setScreensaverEntry(otherSaver);
+    const RegistryProbe otherProduct(kOtherProductKey);
+    otherProduct.write("Kept", StoredValue::dword(1));
+
+    ASSERT_NO_FATAL_FAILURE(uninstall());
+
+    EXPECT_FALSE(productKey().keyExists());
+    EXPECT_TRUE(otherProduct.read("Kept").has_value());
+    EXPECT_EQ(screensaverEntry(), otherSaver);
+}
+
+}  // namespace
