@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <psapi.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -13,6 +14,7 @@
 #include "tests/win/support/ProcessTree.h"
 #include "tests/win/support/SaverUnderTest.h"
 #include "tests/win/support/TempFolder.h"
+#include "tests/win/support/WindowProbe.h"
 
 using namespace bench;
 
@@ -23,6 +25,8 @@ constexpr char kUninstallKey[] =
 constexpr char kCompanyKey[] = "Software\\Quorvane";
 constexpr char kOtherProductKey[] = "Software\\Quorvane\\Another product";
 constexpr char kInstallFolderName[] = "Ostrelle QV";
+// What the installer's wizard is made of.
+constexpr char kDialogClass[] = "#32770";
 const char* const kProgramFilesInstalled[] = {"joinlist.exe", "setsaver.exe", "uninstall.exe"};
 
 std::string lower(std::string text) {
@@ -96,6 +100,27 @@ UINT screensaverState(const char* which) {
 }
 
 bool screensaverActive() { return screensaverState("active") == 1; }
+
+// The program file of the process that owns a window.
+std::string programOf(HWND window) {
+    DWORD id = 0;
+    GetWindowThreadProcessId(window, &id);
+    win::UniqueHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id));
+    char path[MAX_PATH] = {};
+    if (!process || !GetModuleFileNameExA(process.get(), nullptr, path, MAX_PATH)) return "";
+    return path;
+}
+
+// The wizard's Next button, which says Install or Finish on those pages.
+bool nextButtonSays(HWND wizard, const std::string& text) {
+    const HWND next = GetDlgItem(wizard, IDOK);
+    return next && IsWindowEnabled(next) && describe(next).text == text;
+}
+
+void pressNext(HWND wizard) {
+    PostMessageA(wizard, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(wizard, IDOK)));
+}
 
 class Installer : public ::testing::Test {
 protected:
@@ -240,6 +265,32 @@ TEST_F(Installer, UninstallKeepsAnotherScreensaverAndTheMakersOtherSettings) {
     EXPECT_FALSE(productKey().keyExists());
     EXPECT_TRUE(otherProduct.read("Kept").has_value());
     EXPECT_EQ(screensaverEntry(), otherSaver);
+}
+
+TEST_F(Installer, LastPageOffersTheSignUpAndOpensTheSettings) {
+    const ProcessTree setup = ProcessTree::start(installer(), {});
+    const HWND wizard = waitForWindowOf(setup.firstId(), kDialogClass);
+    ASSERT_NE(wizard, nullptr);
+    // The welcome page, then the folder page, whose button installs.
+    ASSERT_TRUE(waitUntil([&] { return nextButtonSays(wizard, "&Next >"); }));
+    pressNext(wizard);
+    ASSERT_TRUE(waitUntil([&] { return nextButtonSays(wizard, "&Install"); }));
+    pressNext(wizard);
+
+    HWND signUp = nullptr;
+    HWND settings = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        signUp = findDescendant(wizard, "Button", "Join the Ostrelle QV mailing list");
+        settings = findDescendant(wizard, "Button", "Open the screensaver's settings");
+        return signUp && settings && nextButtonSays(wizard, "&Finish");
+    }));
+    EXPECT_EQ(SendMessageA(signUp, BM_GETCHECK, 0, 0), BST_UNCHECKED) << "the user's to choose";
+    EXPECT_EQ(SendMessageA(settings, BM_GETCHECK, 0, 0), BST_CHECKED);
+    pressNext(wizard);
+
+    HWND dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = FindWindowA(kSetupClass, nullptr)) != nullptr; }));
+    EXPECT_EQ(lower(programOf(dialog)), lower(installedSaver()));
 }
 
 }  // namespace

@@ -4,6 +4,19 @@
 
 namespace bench {
 
+namespace {
+
+// How many processes of the job still run; nothing if the job cannot tell.
+std::optional<DWORD> activeProcesses(HANDLE job) {
+    JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting = {};
+    if (!QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &accounting,
+                                   sizeof accounting, nullptr))
+        return std::nullopt;
+    return accounting.ActiveProcesses;
+}
+
+}  // namespace
+
 ProcessTree ProcessTree::start(const std::string& program,
                                const std::vector<std::string>& arguments) {
     win::UniqueHandle job(CreateJobObjectA(nullptr, nullptr));
@@ -13,19 +26,21 @@ ProcessTree ProcessTree::start(const std::string& program,
 }
 
 ProcessTree::~ProcessTree() {
-    if (job_) TerminateJobObject(job_.get(), 1);
-}
-
-DWORD ProcessTree::activeProcesses() const {
-    JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting = {};
-    if (!QueryInformationJobObject(job_.get(), JobObjectBasicAccountingInformation, &accounting,
-                                   sizeof accounting, nullptr))
-        throw std::runtime_error("cannot count the processes of a job");
-    return accounting.ActiveProcesses;
+    if (!job_) return;
+    TerminateJobObject(job_.get(), 1);
+    // Their files may be removed next: wait until they are let go.
+    waitUntil([&] { return activeProcesses(job_.get()).value_or(0) == 0; });
 }
 
 std::optional<DWORD> ProcessTree::waitForAll(std::chrono::milliseconds timeout) const {
-    if (!waitUntil([&] { return activeProcesses() == 0; }, timeout)) return std::nullopt;
+    const bool ended = waitUntil(
+        [&] {
+            const auto active = activeProcesses(job_.get());
+            if (!active) throw std::runtime_error("cannot count the processes of a job");
+            return *active == 0;
+        },
+        timeout);
+    if (!ended) return std::nullopt;
     return first_.waitForExit(std::chrono::milliseconds(0));
 }
 

@@ -21,9 +21,10 @@ public:
     static ProcessTree start(const std::string& program, const std::vector<std::string>& arguments);
 
     ProcessTree(ProcessTree&&) = default;
-    ProcessTree& operator=(ProcessTree&&) = default;
+    ProcessTree& operator=(ProcessTree&&) = delete;
     ~ProcessTree();
 
+    DWORD firstId() const { return first_.id(); }
     // The first program's exit code once every process of the tree has
     // ended, or nothing if some still run after the timeout.
     std::optional<DWORD> waitForAll(std::chrono::milliseconds timeout = kPatience) const;
@@ -31,7 +32,6 @@ public:
 private:
     ProcessTree(win::UniqueHandle job, Process first)
         : job_(std::move(job)), first_(std::move(first)) {}
-    DWORD activeProcesses() const;
 
     win::UniqueHandle job_;
     Process first_;
