@@ -5,7 +5,8 @@
 ; release/CMakeLists.txt builds it and defines: TARGET (x86-unicode as
 ; shipped, amd64-unicode for the 64-bit test build), PRODUCT, COMPANY,
 ; COPYRIGHT, VERSION, VERSION_QUAD, SAVER, JOINLIST, SETSAVER (the built
-; programs), ICON and OUTFILE.
+; programs), ICON, WIZARD (the picture of the first and last pages) and
+; OUTFILE.
 
 Target ${TARGET}
 SetCompressor /SOLID lzma
@@ -40,6 +41,7 @@ BrandingText "${PRODUCT} ${VERSION}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WIZARD}"
 !define MUI_ABORTWARNING
 
 !define MUI_WELCOMEPAGE_TEXT "Setup will install ${PRODUCT}, a screensaver of twenty \
