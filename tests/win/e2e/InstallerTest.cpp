@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tests/win/support/ProcessTree.h"
 #include "tests/win/support/SaverUnderTest.h"
+#include "tests/win/support/ScreensaverState.h"
 #include "tests/win/support/TempFolder.h"
 #include "tests/win/support/WindowProbe.h"
 
@@ -79,28 +79,6 @@ std::string longPath(const std::string& path) {
     return length > 0 && length < MAX_PATH ? std::string(full, length) : path;
 }
 
-// The system's screensaver, as setsaver records it.
-std::string screensaverEntry() {
-    char value[MAX_PATH] = {};
-    GetPrivateProfileStringA("boot", "SCRNSAVE.EXE", "", value, MAX_PATH, "SYSTEM.INI");
-    return value;
-}
-
-void setScreensaverEntry(const std::string& value) {
-    WritePrivateProfileStringA("boot", "SCRNSAVE.EXE", value.empty() ? nullptr : value.c_str(),
-                               "SYSTEM.INI");
-}
-
-// The screensaver switch or time-out as another process sees it now.
-UINT screensaverState(const char* which) {
-    const Process probe = Process::start(programFolder() + "screensaver_state.exe", {which});
-    const auto state = probe.waitForExit();
-    if (!state) throw std::runtime_error("screensaver_state does not answer");
-    return *state;
-}
-
-bool screensaverActive() { return screensaverState("active") == 1; }
-
 // The program file of the process that owns a window.
 std::string programOf(HWND window) {
     DWORD id = 0;
@@ -130,20 +108,14 @@ protected:
         ASSERT_FALSE(fileExists(installedSaver()));
         ASSERT_FALSE(fileExists(installFolder()));
         programFilesBefore_ = entriesOf(programFiles());
-        entryBefore_ = screensaverEntry();
-        activeBefore_ = screensaverActive();
-        timeoutBefore_ = screensaverState("timeout");
         // Nothing that an install would set is set yet.
-        setScreensaverEntry("");
-        SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, FALSE, nullptr, 0);
+        ScreensaverState none = readScreensaverState();
+        none.entry.clear();
+        none.active = false;
+        writeScreensaverState(none);
     }
 
-    void TearDown() override {
-        removeWhatAnInstallLeaves();
-        setScreensaverEntry(entryBefore_);
-        SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, activeBefore_, nullptr, 0);
-        SystemParametersInfoA(SPI_SETSCREENSAVETIMEOUT, timeoutBefore_, nullptr, 0);
-    }
+    void TearDown() override { removeWhatAnInstallLeaves(); }
 
     static RegistryProbe uninstallEntry() {
         return RegistryProbe(kUninstallKey, HKEY_LOCAL_MACHINE);
@@ -173,10 +145,8 @@ protected:
         RegDeleteKeyA(HKEY_CURRENT_USER, kCompanyKey);  // only when empty
     }
 
+    ScreensaverStateKeeper screensaverAsFound_;
     std::set<std::string> programFilesBefore_;
-    std::string entryBefore_;
-    bool activeBefore_ = false;
-    UINT timeoutBefore_ = 0;
 };
 
 TEST_F(Installer, SilentInstallPutsEachProgramInPlaceAndMakesTheSaverActive) {
@@ -198,8 +168,9 @@ TEST_F(Installer, SilentInstallPutsEachProgramInPlaceAndMakesTheSaverActive) {
     EXPECT_EQ(entriesOf(installFolder()), std::set<std::string>(std::begin(kProgramFilesInstalled),
                                                                 std::end(kProgramFilesInstalled)));
 
-    EXPECT_EQ(lower(longPath(screensaverEntry())), lower(installedSaver()));
-    EXPECT_TRUE(screensaverActive());
+    const ScreensaverState screensaver = readScreensaverState();
+    EXPECT_EQ(lower(longPath(screensaver.entry)), lower(installedSaver()));
+    EXPECT_TRUE(screensaver.active);
 }
 
 TEST_F(Installer, SilentInstallListsItsUninstallerInAppsAndFeatures) {
@@ -250,13 +221,14 @@ TEST_F(Installer, SilentUninstallRemovesEveryFileItsEntryAndTheSettings) {
     EXPECT_FALSE(uninstallEntry().keyExists());
     EXPECT_FALSE(productKey().keyExists());
     EXPECT_FALSE(RegistryProbe(kCompanyKey).keyExists()) << "left empty";
-    EXPECT_EQ(screensaverEntry(), "") << "still names the removed saver";
+    EXPECT_EQ(readScreensaverState().entry, "") << "still names the removed saver";
 }
 
 TEST_F(Installer, UninstallKeepsAnotherScreensaverAndTheMakersOtherSettings) {
     ASSERT_NO_FATAL_FAILURE(install());
-    const std::string otherSaver = "C:\\OTHER.SCR";
-    setScreensaverEntry(otherSaver);
+    ScreensaverState other = readScreensaverState();
+    other.entry = "C:\\OTHER.SCR";
+    writeScreensaverState(other);
     const RegistryProbe otherProduct(kOtherProductKey);
     otherProduct.write("Kept", StoredValue::dword(1));
 
@@ -264,7 +236,7 @@ TEST_F(Installer, UninstallKeepsAnotherScreensaverAndTheMakersOtherSettings) {
 
     EXPECT_FALSE(productKey().keyExists());
     EXPECT_TRUE(otherProduct.read("Kept").has_value());
-    EXPECT_EQ(screensaverEntry(), otherSaver);
+    EXPECT_EQ(readScreensaverState().entry, other.entry);
 }
 
 TEST_F(Installer, LastPageOffersTheSignUpAndOpensTheSettings) {

@@ -22,6 +22,7 @@ struct Program {
 
 const Program kPrograms[] = {
     {"qv.scr", L"Ostrelle QV screensaver", "Quorvane.Ostrelle.QV"},
+    {"setsaver.exe", L"Default-screensaver installer", "Quorvane.Ostrelle.SetSaver"},
 };
 
 void PrintTo(const Program& program, std::ostream* out) { *out << program.file; }

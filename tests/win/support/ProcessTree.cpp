@@ -21,7 +21,7 @@ ProcessTree ProcessTree::start(const std::string& program,
                                const std::vector<std::string>& arguments) {
     win::UniqueHandle job(CreateJobObjectA(nullptr, nullptr));
     if (!job) throw std::runtime_error("cannot create a job object");
-    Process first = Process::start(program, arguments, {}, job.get());
+    Process first = Process::start(program, arguments, {}, {}, job.get());
     return ProcessTree(std::move(job), std::move(first));
 }
 

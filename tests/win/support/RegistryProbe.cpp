@@ -89,4 +89,11 @@ void RegistryProbe::write(const std::string& name, const StoredValue& value) con
         throw std::runtime_error("cannot write " + name);
 }
 
+void RegistryProbe::deleteValue(const std::string& name) const {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(root_, keyPath_.c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+    win::UniqueKey owned(key);
+    RegDeleteValueA(key, name.c_str());
+}
+
 }  // namespace bench

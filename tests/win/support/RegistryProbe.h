@@ -20,8 +20,8 @@ struct StoredValue {
     std::string asText() const;  // up to the first NUL
 };
 
-// Direct access to the registry (HKEY_CURRENT_USER unless told otherwise),
-// independent of the code under test.
+// Direct access to a key (of HKEY_CURRENT_USER unless told), independent of
+// the code under test.
 class RegistryProbe {
 public:
     explicit RegistryProbe(std::string keyPath, HKEY root = HKEY_CURRENT_USER)
@@ -32,6 +32,7 @@ public:
     std::optional<StoredValue> read(const std::string& name) const;
     std::vector<std::string> valueNames() const;
     void write(const std::string& name, const StoredValue& value) const;
+    void deleteValue(const std::string& name) const;
 
 private:
     HKEY root_;

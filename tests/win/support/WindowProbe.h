@@ -7,6 +7,9 @@
 
 namespace bench {
 
+// The window class of the system's message boxes.
+inline constexpr char kMessageBoxClass[] = "#32770";
+
 struct WindowInfo {
     HWND handle = nullptr;
     std::string className;
@@ -32,5 +35,7 @@ HWND findDescendant(HWND ancestor, const std::string& className, const std::stri
 
 // The texts of a window's static children: what a message box says.
 std::vector<std::string> staticTextsOf(HWND window);
+// The captions of its buttons, in the order of its children.
+std::vector<std::string> buttonTextsOf(HWND window);
 
 }  // namespace bench
