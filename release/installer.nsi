@@ -4,9 +4,9 @@
 ;
 ; release/CMakeLists.txt builds it and defines: TARGET (x86-unicode as
 ; shipped, amd64-unicode for the 64-bit test build), PRODUCT, COMPANY,
-; COPYRIGHT, VERSION, VERSION_QUAD, SAVER, JOINLIST, SETSAVER (the built
-; programs), ICON, WIZARD (the picture of the first and last pages) and
-; OUTFILE.
+; COPYRIGHT, VERSION, VERSION_QUAD, WEB_HOST (the maker's web server),
+; SAVER, JOINLIST, SETSAVER (the built programs), ICON, WIZARD (the picture
+; of the first and last pages) and OUTFILE.
 
 Target ${TARGET}
 SetCompressor /SOLID lzma
@@ -116,6 +116,7 @@ Section "Install"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${COMPANY}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "URLInfoAbout" "http://${WEB_HOST}/"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${UNINSTALLER_FILE},0"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER_FILE}"'

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Manifests, AskForCommonControlsSix) {
     for (const std::string path :
-         {"saver/resources/qv.manifest.in", "joinlist/joinlist.manifest", "setsaver/setsaver.manifest.in"}) {
+         {"saver/resources/qv.manifest.in", "joinlist/joinlist.manifest.in", "setsaver/setsaver.manifest.in"}) {
         const Bytes b = readCommitted(path);
         const std::string text(b.begin(), b.end());
         EXPECT_NE(text.find("name=\"Microsoft.Windows.Common-Controls\""), std::string::npos) << path;

@@ -25,6 +25,8 @@ constexpr char kUninstallKey[] =
 constexpr char kCompanyKey[] = "Software\\Quorvane";
 constexpr char kOtherProductKey[] = "Software\\Quorvane\\Another product";
 constexpr char kInstallFolderName[] = "Ostrelle QV";
+// The sign-up program's window.
+constexpr char kSignUpClass[] = "Tfrm";
 // What the installer's wizard is made of.
 constexpr char kDialogClass[] = "#32770";
 const char* const kProgramFilesInstalled[] = {"joinlist.exe", "setsaver.exe", "uninstall.exe"};
@@ -185,6 +187,7 @@ TEST_F(Installer, SilentInstallListsItsUninstallerInAppsAndFeatures) {
         {"DisplayName", "Ostrelle QV"},
         {"DisplayVersion", QV_VERSION},
         {"Publisher", "Quorvane"},
+        {"URLInfoAbout", "http://" QV_WEB_HOST "/"},
         {"DisplayIcon", uninstaller + ",0"},
         {"InstallLocation", installFolder().substr(0, installFolder().size() - 1)},
         {"UninstallString", "\"" + uninstaller + "\""},
@@ -239,7 +242,7 @@ TEST_F(Installer, UninstallKeepsAnotherScreensaverAndTheMakersOtherSettings) {
     EXPECT_EQ(readScreensaverState().entry, other.entry);
 }
 
-TEST_F(Installer, LastPageOffersTheSignUpAndOpensTheSettings) {
+TEST_F(Installer, LastPageOffersTheSignUpAndTheSettings) {
     const ProcessTree setup = ProcessTree::start(installer(), {});
     const HWND wizard = waitForWindowOf(setup.firstId(), kDialogClass);
     ASSERT_NE(wizard, nullptr);
@@ -258,11 +261,23 @@ TEST_F(Installer, LastPageOffersTheSignUpAndOpensTheSettings) {
     }));
     EXPECT_EQ(SendMessageA(signUp, BM_GETCHECK, 0, 0), BST_UNCHECKED) << "the user's to choose";
     EXPECT_EQ(SendMessageA(settings, BM_GETCHECK, 0, 0), BST_CHECKED);
+    SendMessageA(signUp, BM_SETCHECK, BST_CHECKED, 0);
     pressNext(wizard);
 
-    HWND dialog = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (dialog = FindWindowA(kSetupClass, nullptr)) != nullptr; }));
-    EXPECT_EQ(lower(programOf(dialog)), lower(installedSaver()));
+    // Each offer opens the installed program's window.
+    const struct {
+        const char* windowClass;
+        std::string program;
+    } opened[] = {
+        {kSignUpClass, installFolder() + "joinlist.exe"},
+        {kSetupClass, installedSaver()},
+    };
+    for (const auto& offer : opened) {
+        SCOPED_TRACE(offer.windowClass);
+        HWND window = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (window = FindWindowA(offer.windowClass, nullptr)); }));
+        EXPECT_EQ(lower(programOf(window)), lower(offer.program));
+    }
 }
 
 }  // namespace

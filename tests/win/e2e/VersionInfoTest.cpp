@@ -22,6 +22,7 @@ struct Program {
 
 const Program kPrograms[] = {
     {"qv.scr", L"Ostrelle QV screensaver", "Quorvane.Ostrelle.QV"},
+    {"joinlist.exe", L"Ostrelle QV mailing-list sign-up", "Quorvane.Ostrelle.JoinList"},
     {"setsaver.exe", L"Default-screensaver installer", "Quorvane.Ostrelle.SetSaver"},
 };
 
