@@ -93,11 +93,26 @@ Var saverPath
 !insertmacro DEFINE_FIND_SAVER_PATH ""
 !insertmacro DEFINE_FIND_SAVER_PATH "un."
 
+; Windows XP starts an installer with the user's own rights, which cannot
+; write into the Windows folder: say so rather than fail halfway.
+!macro REQUIRE_ADMINISTRATOR
+    UserInfo::GetAccountType
+    Pop $0
+    ${If} $0 != "admin"
+        MessageBox MB_ICONSTOP|MB_OK \
+            "${PRODUCT} can only be installed or removed by an administrator." /SD IDOK
+        SetErrorLevel 740 ; ERROR_ELEVATION_REQUIRED
+        Quit
+    ${EndIf}
+!macroend
+
 Function .onInit
+    !insertmacro REQUIRE_ADMINISTRATOR
     Call findSaverPath
 FunctionEnd
 
 Function un.onInit
+    !insertmacro REQUIRE_ADMINISTRATOR
     Call un.findSaverPath
 FunctionEnd
 
