@@ -26,7 +26,6 @@ ManifestDPIAware true
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 ; Where the saver keeps its settings, per user.
 !define SETTINGS_KEY "Software\${COMPANY}\Ostrelle - QV"
-!define SPI_SETSCREENSAVEACTIVE 17
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -153,16 +152,11 @@ Function openSettings
     Exec '"$saverPath" /c'
 FunctionEnd
 
-; The screensaver entry, as setsaver writes it: section "boot" of SYSTEM.INI.
-!macro READ_SCREENSAVER_ENTRY result
-    System::Call 'kernel32::GetPrivateProfileStringW(w "boot", w "SCRNSAVE.EXE", w "", \
-        w .s, i ${NSIS_MAX_STRLEN}, w "SYSTEM.INI")'
-    Pop ${result}
-!macroend
-
 Section "Uninstall"
-    ; Windows is left with no screensaver rather than one that is gone.
-    !insertmacro READ_SCREENSAVER_ENTRY $0
+    ; Windows is left with no screensaver rather than one that is gone. The
+    ; entry is read and cleared as setsaver writes it, in SYSTEM.INI by name.
+    System::Call 'kernel32::GetPrivateProfileStringW(w "boot", w "SCRNSAVE.EXE", w "", \
+        w .r0, i ${NSIS_MAX_STRLEN}, w "SYSTEM.INI")'
     GetFullPathName /SHORT $1 "$saverPath"
     ${If} $0 == $1
     ${OrIf} $0 == $saverPath
@@ -170,11 +164,13 @@ Section "Uninstall"
             w "SYSTEM.INI")'
     ${EndIf}
 
+    ; A file in use (the saver in the Display control panel's preview) goes
+    ; at the next start of Windows.
     Delete /REBOOTOK "$saverPath"
-    Delete "$INSTDIR\${JOINLIST_FILE}"
-    Delete "$INSTDIR\${SETSAVER_FILE}"
-    Delete "$INSTDIR\${UNINSTALLER_FILE}"
-    RMDir "$INSTDIR"
+    Delete /REBOOTOK "$INSTDIR\${JOINLIST_FILE}"
+    Delete /REBOOTOK "$INSTDIR\${SETSAVER_FILE}"
+    Delete /REBOOTOK "$INSTDIR\${UNINSTALLER_FILE}"
+    RMDir /REBOOTOK "$INSTDIR"
 
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
     DeleteRegKey HKCU "${SETTINGS_KEY}"

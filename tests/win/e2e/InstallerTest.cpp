@@ -5,10 +5,9 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
-#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "tests/win/support/ProcessTree.h"
 #include "tests/win/support/SaverUnderTest.h"
@@ -275,7 +274,8 @@ TEST_F(Installer, LastPageOffersTheSignUpAndTheSettings) {
     for (const auto& offer : opened) {
         SCOPED_TRACE(offer.windowClass);
         HWND window = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (window = FindWindowA(offer.windowClass, nullptr)); }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return (window = FindWindowA(offer.windowClass, nullptr)) != nullptr; }));
         EXPECT_EQ(lower(programOf(window)), lower(offer.program));
     }
 }

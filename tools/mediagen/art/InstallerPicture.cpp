@@ -18,7 +18,8 @@ constexpr int kCentrePercent = 48;
 gfx::Bitmap installerPicture(const gfx::Bitmap& photo) {
     const int scaledWidth = std::max(kWidth, photo.width() * kHeight / photo.height());
     const gfx::Bitmap scaled = areaResample(photo, scaledWidth, kHeight);
-    const int left = std::clamp(scaledWidth * kCentrePercent / 100 - kWidth / 2, 0, scaledWidth - kWidth);
+    const int left =
+        std::clamp(scaledWidth * kCentrePercent / 100 - kWidth / 2, 0, scaledWidth - kWidth);
     gfx::Bitmap out(kWidth, kHeight);
     out.copyFrom(scaled, {left, 0, left + kWidth, kHeight}, out.bounds());
     return out;
