@@ -197,8 +197,8 @@ TEST_F(JoinList, ShowsItsPictureOnTheLeftAndWhiteBehindTheTexts) {
         for (int y = 0; y < expected.height(); ++y)
             for (int x = 0; x < expected.width() - 1; ++x)
                 if (shown.pixel(x, y) != expected.pixel(x, y)) {
-                    difference = "first difference at " + std::to_string(x) + ", " +
-                                 std::to_string(y);
+                    difference =
+                        "first difference at " + std::to_string(x) + ", " + std::to_string(y);
                     return false;
                 }
         return true;
