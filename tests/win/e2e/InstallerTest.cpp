@@ -8,6 +8,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/win/support/ProcessTree.h"
 #include "tests/win/support/SaverUnderTest.h"
@@ -29,6 +30,9 @@ constexpr char kSignUpClass[] = "Tfrm";
 // What the installer's wizard is made of.
 constexpr char kDialogClass[] = "#32770";
 const char* const kProgramFilesInstalled[] = {"joinlist.exe", "setsaver.exe", "uninstall.exe"};
+// Another folder for them, as a user may choose (without blanks: /D= takes
+// the rest of the command line unquoted).
+constexpr char kChosenFolder[] = "C:\\QvChosen\\";
 
 std::string lower(std::string text) {
     CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
@@ -122,24 +126,25 @@ protected:
         return RegistryProbe(kUninstallKey, HKEY_LOCAL_MACHINE);
     }
 
-    static void install() {
-        Process setup = Process::start(installer(), {"/S"});
+    static void install(const std::vector<std::string>& arguments = {"/S"}) {
+        Process setup = Process::start(installer(), arguments);
         ASSERT_EQ(setup.waitForExit(), 0u) << installer();
     }
 
     // The uninstaller runs a copy of itself from the temporary folder and
     // returns at once: its whole process tree is waited for.
-    static void uninstall() {
-        const ProcessTree tree = ProcessTree::start(installFolder() + "uninstall.exe", {"/S"});
+    static void uninstall(const std::string& folder = installFolder()) {
+        const ProcessTree tree = ProcessTree::start(folder + "uninstall.exe", {"/S"});
         ASSERT_EQ(tree.waitForAll(), 0u);
     }
 
     // An earlier run that failed halfway must not decide this one.
     static void removeWhatAnInstallLeaves() {
         DeleteFileA(installedSaver().c_str());
-        for (const char* name : kProgramFilesInstalled)
-            DeleteFileA((installFolder() + name).c_str());
-        RemoveDirectoryA(installFolder().c_str());
+        for (const std::string& folder : {installFolder(), std::string(kChosenFolder)}) {
+            for (const char* name : kProgramFilesInstalled) DeleteFileA((folder + name).c_str());
+            RemoveDirectoryA(folder.c_str());
+        }
         uninstallEntry().deleteKey();
         productKey().deleteKey();
         RegistryProbe(kOtherProductKey).deleteKey();
@@ -239,6 +244,20 @@ TEST_F(Installer, UninstallKeepsAnotherScreensaverAndTheMakersOtherSettings) {
     EXPECT_FALSE(productKey().keyExists());
     EXPECT_TRUE(otherProduct.read("Kept").has_value());
     EXPECT_EQ(readScreensaverState().entry, other.entry);
+}
+
+TEST_F(Installer, ChosenFolderTakesTheProgramsAndGoesWithThem) {
+    ASSERT_NO_FATAL_FAILURE(install({"/S", std::string("/D=") + kChosenFolder}));
+    EXPECT_EQ(entriesOf(kChosenFolder), std::set<std::string>(std::begin(kProgramFilesInstalled),
+                                                              std::end(kProgramFilesInstalled)));
+    EXPECT_FALSE(fileExists(installFolder()));
+    EXPECT_TRUE(fileExists(installedSaver())) << "the saver's place is Windows's, not the user's";
+
+    ASSERT_NO_FATAL_FAILURE(uninstall(kChosenFolder));
+
+    EXPECT_FALSE(fileExists(kChosenFolder));
+    EXPECT_FALSE(fileExists(installedSaver()));
+    EXPECT_FALSE(uninstallEntry().keyExists());
 }
 
 TEST_F(Installer, LastPageOffersTheSignUpAndTheSettings) {
