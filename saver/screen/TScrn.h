@@ -6,6 +6,7 @@
 #include "saver/screen/ExitRules.h"
 #include "saver/screen/FlagAnimation.h"
 #include "saver/screen/Music.h"
+#include "saver/screen/SaverContainment.h"
 #include "saver/screen/SaverPorts.h"
 #include "saver/screen/Slideshow.h"
 #include "saver/transitions/JpegPictureDecoder.h"
@@ -56,4 +57,5 @@ private:
     Music music_;
     ExitRules exitRules_;
     bool firstActivation_ = false;
+    SaverContainment containment_{*this, process_};
 };
