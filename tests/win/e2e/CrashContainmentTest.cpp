@@ -27,17 +27,16 @@ bool cursorShows() {
     return GetCursorInfo(&info) && (info.flags & CURSOR_SHOWING);
 }
 
+BOOL CALLBACK noteDialog(HWND window, LPARAM found) {
+    const WindowInfo info = describe(window);
+    if (info.visible && info.className == kMessageBoxClass) *reinterpret_cast<bool*>(found) = true;
+    return TRUE;
+}
+
 // Any dialog on the desktop: an error box, or the system's report of a crash.
 bool aDialogShows() {
     bool found = false;
-    EnumWindows(
-        [](HWND window, LPARAM found) -> BOOL {
-            const WindowInfo info = describe(window);
-            if (info.visible && info.className == kMessageBoxClass)
-                *reinterpret_cast<bool*>(found) = true;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumWindows(noteDialog, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 
