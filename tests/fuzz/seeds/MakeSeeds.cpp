@@ -3,9 +3,6 @@
 // command lines. Run from the top of the tree after a change of a format:
 //   build/native/bin/fuzz_seeds tests/fuzz
 
-#include <jpeglib.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "tests/unit/graphics/JpegSamples.h"
 #include "tools/mediagen/core/Bytes.h"
 #include "tools/mediagen/writers/BmpWriter.h"
 #include "tools/mediagen/writers/JpegWriter.h"
@@ -30,58 +28,10 @@ gfx::Bitmap gradient(int width, int height) {
     return picture;
 }
 
-struct JpegOptions {
-    int width = 16;
-    int height = 16;
-    int components = 3;  // 1 grey, 3 colour, 4 CMYK
-    bool progressive = false;
-    bool arithmetic = false;
-    int restartRows = 0;
-    bool fullChroma = false;  // 4:4:4 instead of 4:2:0
-};
-
-Bytes encodeJpeg(const JpegOptions& o) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(o.width);
-    info.image_height = static_cast<JDIMENSION>(o.height);
-    info.input_components = o.components;
-    info.in_color_space = o.components == 1   ? JCS_GRAYSCALE
-                          : o.components == 4 ? JCS_CMYK
-                                              : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 75, TRUE);
-    if (o.progressive) jpeg_simple_progression(&info);
-    info.arith_code = o.arithmetic ? TRUE : FALSE;
-    info.restart_in_rows = o.restartRows;
-    if (o.fullChroma)
-        for (int c = 0; c < info.num_components; ++c)
-            info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
-    jpeg_start_compress(&info, TRUE);
-    const gfx::Bitmap picture = gradient(o.width, o.height);
-    std::vector<unsigned char> row(static_cast<std::size_t>(o.width * o.components));
-    while (info.next_scanline < info.image_height) {
-        const int y = static_cast<int>(info.next_scanline);
-        for (int x = 0; x < o.width; ++x) {
-            const gfx::Pixel p = picture.pixel(x, y);
-            const unsigned channels[] = {gfx::redOf(p), gfx::greenOf(p), gfx::blueOf(p), 40};
-            for (int c = 0; c < o.components; ++c)
-                row[static_cast<std::size_t>(x * o.components + c)] =
-                    static_cast<unsigned char>(channels[c]);
-        }
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    Bytes bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
+// A seed picture of the gradient, encoded as the sample says.
+Bytes jpegSample(const JpegSample& sample) {
+    const gfx::Bitmap picture = gradient(sample.width, sample.height);
+    return encodeJpeg(sample, [&](int x, int y) { return picture.pixel(x, y); });
 }
 
 // A 16-bit bitmap with 5-6-5 masks (BI_BITFIELDS), as some editors save them.
@@ -175,13 +125,13 @@ int main(int argc, char** argv) {
     const fs::path root = argv[1];
     const fs::path jpegs = root / "jpeg_picture" / "corpus";
     write(jpegs / "baseline-420.jpg", mediagen::jpeg(gradient(16, 16), 80));
-    write(jpegs / "one-pixel.jpg", encodeJpeg({.width = 1, .height = 1}));
-    write(jpegs / "grey.jpg", encodeJpeg({.width = 8, .height = 8, .components = 1}));
-    write(jpegs / "progressive.jpg", encodeJpeg({.width = 24, .height = 16, .progressive = true}));
-    write(jpegs / "arithmetic.jpg", encodeJpeg({.width = 16, .height = 8, .arithmetic = true}));
+    write(jpegs / "one-pixel.jpg", jpegSample({.width = 1, .height = 1}));
+    write(jpegs / "grey.jpg", jpegSample({.width = 8, .height = 8, .components = 1}));
+    write(jpegs / "progressive.jpg", jpegSample({.width = 24, .height = 16, .progressive = true}));
+    write(jpegs / "arithmetic.jpg", jpegSample({.width = 16, .height = 8, .arithmetic = true}));
     write(jpegs / "restarts-444.jpg",
-          encodeJpeg({.width = 17, .height = 9, .restartRows = 1, .fullChroma = true}));
-    write(jpegs / "cmyk.jpg", encodeJpeg({.width = 8, .height = 8, .components = 4}));
+          jpegSample({.width = 17, .height = 9, .restartRows = 1, .fullChroma = true}));
+    write(jpegs / "cmyk.jpg", jpegSample({.width = 8, .height = 8, .components = 4}));
 
     const fs::path bmps = root / "bmp" / "corpus";
     write(bmps / "colour-24.bmp", mediagen::bmp24(gradient(5, 3)));

@@ -10,9 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "toolkit/graphics/BmpFile.h"
+#include "tests/unit/graphics/JpegSamples.h"
 #include "toolkit/graphics/JpegDecoder.h"
 
 namespace {
@@ -23,51 +22,12 @@ gfx::Pixel sample(int x, int y) {
     return gfx::rgb(static_cast<unsigned>(x * 8), static_cast<unsigned>(y * 8), 200);
 }
 
-constexpr int kColour = 3;
-constexpr int kGrey = 1;
-enum class Scans { Baseline, Progressive };
-
-// A JPEG of smooth colours (so the lossy round trip stays close), written by
-// libjpeg; progressive ones by the library's ordinary scan script or by ours.
-Bytes encodeJpeg(int width, int height, int components = kColour, Scans scans = Scans::Baseline,
-                 std::vector<jpeg_scan_info> scanScript = {}) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = components;
-    info.in_color_space = components == kGrey ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 100, TRUE);
-    if (scans == Scans::Progressive) jpeg_simple_progression(&info);
-    if (!scanScript.empty()) {
-        info.scan_info = scanScript.data();
-        info.num_scans = static_cast<int>(scanScript.size());
-    }
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(width) * components);
-    while (info.next_scanline < info.image_height) {
-        const int y = static_cast<int>(info.next_scanline);
-        for (int x = 0; x < width; ++x) {
-            const gfx::Pixel p = sample(x, y);
-            const unsigned channels[] = {gfx::redOf(p), gfx::greenOf(p), gfx::blueOf(p)};
-            for (int c = 0; c < components; ++c)
-                row[static_cast<std::size_t>(x * components + c)] =
-                    static_cast<unsigned char>(components == kGrey ? 128 : channels[c]);
-        }
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    Bytes bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
+// A JPEG of smooth colours (so the lossy round trip stays close), at full quality.
+Bytes encodeJpeg(int width, int height, JpegSample shape = {}) {
+    shape.width = width;
+    shape.height = height;
+    shape.quality = 100;
+    return encodeJpeg(shape, sample);
 }
 
 // The same file with another picture size in its frame header.
@@ -147,7 +107,7 @@ TEST(Jpeg, AHugeClaimedSizeCostsNoMoreThanTheCorner) {
 }
 
 TEST(Jpeg, ProgressivePicturesWithinBoundsDecodeAndOthersAreRefused) {
-    EXPECT_EQ(gfx::decodeJpeg(encodeJpeg(24, 16, kColour, Scans::Progressive)).width(), 24);
+    EXPECT_EQ(gfx::decodeJpeg(encodeJpeg(24, 16, {.progressive = true})).width(), 24);
 
     // One scan per coefficient, each in two halves of precision: 127 scans.
     std::vector<jpeg_scan_info> manyScans = {{1, {0}, 0, 0, 0, 0}};
@@ -155,13 +115,13 @@ TEST(Jpeg, ProgressivePicturesWithinBoundsDecodeAndOthersAreRefused) {
         manyScans.push_back({1, {0}, k, k, 0, 1});
         manyScans.push_back({1, {0}, k, k, 1, 0});
     }
-    const Bytes scanBomb = encodeJpeg(8, 8, kGrey, Scans::Progressive, manyScans);
+    const Bytes scanBomb = encodeJpeg(8, 8, {.components = 1, .scanScript = manyScans});
     EXPECT_THROW(gfx::decodeJpeg(scanBomb), std::runtime_error);
 
     // A progressive picture keeps every coefficient: 6000 x 6000 grey needs 72 MB.
-    const Bytes tooLarge = encodeJpeg(6000, 6000, kGrey, Scans::Progressive);
+    const Bytes tooLarge = encodeJpeg(6000, 6000, {.components = 1, .progressive = true});
     EXPECT_THROW(gfx::decodeJpeg(tooLarge, 1024, 768), std::runtime_error);
-    const Bytes baseline = encodeJpeg(6000, 6000, kGrey);
+    const Bytes baseline = encodeJpeg(6000, 6000, {.components = 1});
     EXPECT_EQ(gfx::decodeJpeg(baseline, 1024, 768).width(), 1024);
 }
 
