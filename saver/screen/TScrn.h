@@ -5,6 +5,7 @@
 #include "saver/app/ProcessState.h"
 #include "saver/screen/ExitRules.h"
 #include "saver/screen/FlagAnimation.h"
+#include "saver/screen/MonitorCovers.h"
 #include "saver/screen/Music.h"
 #include "saver/screen/SaverContainment.h"
 #include "saver/screen/SaverPorts.h"
@@ -56,6 +57,7 @@ private:
     FlagAnimation flag_;
     Music music_;
     ExitRules exitRules_;
+    MonitorCovers monitorCovers_;
     bool firstActivation_ = false;
     SaverContainment containment_{*this, process_};
 };
