@@ -106,6 +106,12 @@ std::string dword(std::uint32_t v) {
             static_cast<char>(v >> 24)};
 }
 
+// A string literal with the NULs inside it, without the one that ends it.
+template <std::size_t size>
+std::string withNuls(const char (&literal)[size]) {
+    return std::string(literal, size - 1);
+}
+
 void write(const fs::path& file, const Bytes& bytes) {
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
@@ -158,11 +164,10 @@ int main(int argc, char** argv) {
                                                  {6, 0, dword(1)},
                                                  {7, 3, "0101"},
                                                  {8, 1, "x"}}));
-    write(settings / "nuls-and-long", registry(1, {{4, 2, std::string("\0d:\\songs", 9)},
+    write(settings / "nuls-and-long", registry(1, {{4, 2, withNuls("\0d:\\songs")},
                                                    {6, 1,
-                                                    std::string("1x%T%\0"
-                                                                "111",
-                                                                9)},
+                                                    withNuls("1x%T%\0"
+                                                             "111")},
                                                    {7, 1, std::string(300, '1')},
                                                    {2, 0, dword(0xFFFFFFFB)}}));
     write(settings / "short-dword", registry(1, {{2, 0, "\x07"}, {3, 0, dword(1) + "x"}}));
@@ -175,20 +180,41 @@ int main(int argc, char** argv) {
         {"setup", "/c"},
         {"setup-colon", "/c:1234"},
         {"none", ""},
-        {"preview", std::string("/p\0"
-                                "1234",
-                                7)},
-        {"password", std::string("-a\0"
-                                 " 42 ",
-                                 8)},
-        {"signed", std::string("p\0"
-                               "+-5",
-                               5)},
-        {"largest", std::string("/P\0"
-                                "-2147483648",
-                                14)},
+        {"preview", withNuls("/p\0"
+                             "1234")},
+        {"password", withNuls("-a\0"
+                              " 42 ")},
+        {"signed", withNuls("p\0"
+                            "+-5")},
+        {"largest", withNuls("/P\0"
+                             "-2147483648")},
         {"word", "abc"},
     };
     for (const auto& [name, line] : lines) write(commandLines / name, line);
+
+    // Names separated by byte 1 up to a byte 0, then events (see the target).
+    const fs::path music = root / "music_folder" / "corpus";
+    write(music / "three-songs", withNuls("a.mid\1b.mid\1c.mid\0\0\1\0\2\0\4\0\5\0"));
+    write(music / "empty-folder", withNuls("\0\0\0\1\0\5\0"));
+    std::string many;
+    for (int n = 0; n < 401; ++n) many += (n ? "\1song" : "song") + std::to_string(n) + ".mid";
+    write(music / "401-songs", many + std::string(403, '\0') + "\5");
+    write(music / "odd-names",
+          withNuls("\xc3\xa9t\xc3\xa9.mid\1\xe6\x97\xa5.mid\1..\\..\\x.mid\0\0\3\5\0"));
+
+    const fs::path signUp = root / "sign_up" / "corpus";
+    const std::pair<const char*, std::string> addresses[] = {
+        {"plain", "someone@example.com"},
+        {"blank", "Ann Smith@mail.example.org"},
+        {"two-ats", "a@b@c.d"},
+        {"injected-key", "x@y.z&list=other"},
+        {"latin-1",
+         "\xe9l\xe8ve@\xe9"
+         "cole.fr"},
+        {"at-first", "@first.dot"},
+        {"dot-last", "ends@with.dot."},
+        {"placeholder", "Please enter your e-mail address"},
+    };
+    for (const auto& [name, address] : addresses) write(signUp / name, address);
     return 0;
 }
