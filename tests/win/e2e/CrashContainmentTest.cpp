@@ -13,13 +13,11 @@
 #include "tests/win/support/ScratchFolder.h"
 #include "tests/win/support/TempFolder.h"
 #include "tests/win/support/WindowProbe.h"
+#include "toolkit/win32/CrashContainment.h"
 
 using namespace bench;
 
 namespace {
-
-// The exit code of a process the crash containment ended.
-constexpr DWORD kContainedExitCode = 70;
 
 bool cursorShows() {
     CURSORINFO info = {};
@@ -72,7 +70,7 @@ TEST_F(CrashContainment, TheSaverEndsCleanlyAfterAnErrorOrAFault) {
 
         const auto exitCode = saver.waitForExit();
         ASSERT_TRUE(exitCode) << "the saver still runs";
-        EXPECT_EQ(*exitCode, kContainedExitCode);
+        EXPECT_EQ(*exitCode, win::crash::kExitCode);
         EXPECT_EQ(filesIn(temp.path()), std::vector<std::string>{});
         EXPECT_TRUE(cursorShows());
         EXPECT_FALSE(aDialogShows());
