@@ -7,6 +7,7 @@
 #include "saver/screen/FlagAnimation.h"
 #include "saver/screen/MonitorCovers.h"
 #include "saver/screen/Music.h"
+#include "saver/screen/SaverContainment.h"
 #include "saver/screen/SaverPorts.h"
 #include "saver/screen/Slideshow.h"
 #include "saver/transitions/JpegPictureDecoder.h"
@@ -58,4 +59,5 @@ private:
     ExitRules exitRules_;
     MonitorCovers monitorCovers_;
     bool firstActivation_ = false;
+    SaverContainment containment_{*this, process_};
 };

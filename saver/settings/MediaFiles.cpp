@@ -30,6 +30,14 @@ std::string storedSongFile(int number) {
 }
 std::string previewThumbnailFile() { return inTemporaryFolder("resldtmp.bmp"); }
 
+std::vector<std::string> saverMediaFiles() {
+    std::vector<std::string> files;
+    for (int n = 1; n <= kPhotographCount; ++n) files.push_back(photographFile(n));
+    files.push_back(flagStripFile());
+    for (int n = 1; n <= kStoredSongCount; ++n) files.push_back(storedSongFile(n));
+    return files;
+}
+
 std::string photographResource(int number) { return "IMAGE" + std::to_string(number); }
 std::string thumbnailResource(int number) { return "MINI" + std::to_string(number); }
 std::string storedSongResource(int number) { return "SONG" + std::to_string(number); }

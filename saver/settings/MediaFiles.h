@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 inline constexpr int kPhotographCount = 20;
 inline constexpr int kStoredSongCount = 4;
@@ -10,6 +11,8 @@ std::string photographFile(int number);  // "l3jvbfr9a<n>.jpg"
 std::string flagStripFile();             // "flags.bmp"
 std::string storedSongFile(int number);  // "b39fjxdaa<n>.mid"
 std::string previewThumbnailFile();      // "resldtmp.bmp"
+// Every copy the saver makes: the photographs, the flag strip, the songs.
+std::vector<std::string> saverMediaFiles();
 
 // The stored resources behind them.
 std::string photographResource(int number);  // "IMAGE<n>"

@@ -2,4 +2,8 @@
 
 #include "toolkit/graphics/JpegDecoder.h"
 
-gfx::Bitmap JpegPictureDecoder::decode(const std::string& path) { return gfx::decodeJpegFile(path); }
+// Only the source picture's 1024 x 768 of a photograph are ever shown: a
+// larger file is decoded no further.
+gfx::Bitmap JpegPictureDecoder::decode(const std::string& path) {
+    return gfx::decodeJpegFile(path, kSourceWidth, kSourceHeight);
+}

@@ -1,5 +1,7 @@
 #include "toolkit/win32/Application.h"
 
+#include "toolkit/win32/CrashContainment.h"
+#include "toolkit/win32/ErrorRoute.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/win32/controls/DialogKeys.h"
 
@@ -91,6 +93,18 @@ void Application::terminate() {
 
 void Application::showException(const std::exception& error) {
     MessageBoxA(handle(), error.what(), title_.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+void Application::handleError(const std::exception& error) {
+    if (!errorRoute_) {
+        showException(error);
+        return;
+    }
+    try {
+        errorRoute_->handler_(error);
+    } catch (...) {
+        crash::endProcess();  // the route's own way out failed: nothing is left to try
+    }
 }
 
 void Application::mainFormDestroyed(const Form& form) {

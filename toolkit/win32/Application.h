@@ -10,6 +10,7 @@
 namespace win {
 
 class Form;
+class ErrorRoute;
 
 // The program's application object: the hidden owner window of every form,
 // the title, the message loop, and the standard report of an error that
@@ -42,26 +43,38 @@ public:
     // The standard error box: the error's message, the title as caption.
     void showException(const std::exception& error);
 
-    // Runs an event handler; an escaping error is reported and the program goes on.
+    // Runs an event handler. An error escaping it goes to the newest
+    // ErrorRoute, or else to the standard error box, and the program goes on.
     template <typename Handler>
     void guarded(Handler&& handler) {
         try {
             handler();
         } catch (const std::exception& e) {
-            showException(e);
+            handleError(e);
+        } catch (...) {
+            handleError(UnknownError());
         }
     }
 
     void mainFormDestroyed(const Form& form);
 
 private:
+    friend class ErrorRoute;
+
+    // Anything thrown that is not a std::exception.
+    struct UnknownError : std::exception {
+        const char* what() const noexcept override { return "Unknown error"; }
+    };
+
     Application();
+    void handleError(const std::exception& error);
 
     HINSTANCE module_;
     UniqueWindow window_;
     std::string title_;
     const Form* mainForm_ = nullptr;
     bool terminated_ = false;
+    ErrorRoute* errorRoute_ = nullptr;
 };
 
 }  // namespace win

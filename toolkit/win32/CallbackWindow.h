@@ -14,7 +14,7 @@ namespace win {
 class CallbackWindow {
 public:
     // Returns true when it handled the message, with the result to give back.
-    // An error escaping it is shown in the standard error box.
+    // An error escaping it goes where Application::guarded sends it.
     using Handler = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)>;
 
     // A hidden window that only receives messages.

@@ -7,8 +7,9 @@
 namespace win {
 
 // A window timer on the GUI thread. onTimer runs at every tick while the
-// timer is enabled with a non-zero interval; an error escaping it is shown
-// in the standard error box and the timer goes on.
+// timer is enabled with a non-zero interval; an error escaping it goes where
+// Application::guarded sends it (the standard error box, unless an
+// ErrorRoute takes it) and the timer goes on.
 class Timer {
 public:
     // As a timer newly placed on a form: enabled, every second.

@@ -10,9 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "toolkit/graphics/BmpFile.h"
+#include "tests/unit/graphics/JpegSamples.h"
 #include "toolkit/graphics/JpegDecoder.h"
 
 namespace {
@@ -23,38 +22,27 @@ gfx::Pixel sample(int x, int y) {
     return gfx::rgb(static_cast<unsigned>(x * 8), static_cast<unsigned>(y * 8), 200);
 }
 
-// A JPEG of smooth colours (so the lossy round trip stays close), written by libjpeg.
-Bytes encodeJpeg(int width, int height) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 100, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
-    while (info.next_scanline < info.image_height) {
-        const int y = static_cast<int>(info.next_scanline);
-        for (int x = 0; x < width; ++x) {
-            row[x * 3] = static_cast<unsigned char>(gfx::redOf(sample(x, y)));
-            row[x * 3 + 1] = static_cast<unsigned char>(gfx::greenOf(sample(x, y)));
-            row[x * 3 + 2] = static_cast<unsigned char>(gfx::blueOf(sample(x, y)));
+// A JPEG of smooth colours (so the lossy round trip stays close), at full quality.
+Bytes encodeJpeg(int width, int height, JpegSample shape = {}) {
+    shape.width = width;
+    shape.height = height;
+    shape.quality = 100;
+    return encodeJpeg(shape, sample);
+}
+
+// The same file with another picture size in its frame header.
+Bytes withClaimedSize(Bytes jpeg, unsigned width, unsigned height) {
+    for (std::size_t i = 0; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+            jpeg[i + 5] = static_cast<unsigned char>(height >> 8);
+            jpeg[i + 6] = static_cast<unsigned char>(height);
+            jpeg[i + 7] = static_cast<unsigned char>(width >> 8);
+            jpeg[i + 8] = static_cast<unsigned char>(width);
+            return jpeg;
         }
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
     }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    Bytes bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
 }
 
 int channelError(gfx::Pixel a, gfx::Pixel b) {
@@ -92,6 +80,49 @@ TEST(Jpeg, BrokenFilesRaiseErrors) {
     for (const Bytes& bytes : {truncated, headerOnly, corrupt, notJpeg, Bytes{}})
         EXPECT_THROW(gfx::decodeJpeg(bytes), std::runtime_error) << bytes.size() << " bytes";
     EXPECT_THROW(gfx::decodeJpegFile(::testing::TempDir() + "no such file.jpg"), std::runtime_error);
+}
+
+TEST(Jpeg, DecodesOnlyTheCornerAskedFor) {
+    const Bytes bytes = encodeJpeg(40, 30);
+    const gfx::Bitmap whole = gfx::decodeJpeg(bytes);
+    for (const auto& [width, height] : {std::pair{10, 7}, std::pair{16, 30}, std::pair{40, 1}, std::pair{99, 99}}) {
+        const gfx::Bitmap corner = gfx::decodeJpeg(bytes, width, height);
+        ASSERT_EQ(corner.width(), std::min(width, 40));
+        ASSERT_EQ(corner.height(), std::min(height, 30));
+        for (int y = 0; y < corner.height(); ++y)
+            for (int x = 0; x < corner.width(); ++x)
+                ASSERT_EQ(corner.pixel(x, y), whole.pixel(x, y)) << width << "x" << height << " at " << x << "," << y;
+    }
+}
+
+TEST(Jpeg, AHugeClaimedSizeCostsNoMoreThanTheCorner) {
+    // 65000 x 65000 would be 17 GB of pixels; the file holds a few hundred bytes.
+    const Bytes huge = withClaimedSize(encodeJpeg(16, 16), 65000, 65000);
+    EXPECT_THROW(gfx::decodeJpeg(huge, 1024, 768), std::runtime_error);
+    // Rows below the corner are never read, so their damage goes unnoticed.
+    const Bytes good = encodeJpeg(64, 64);
+    const Bytes cutBelowTheCorner(good.begin(), good.end() - 60);
+    EXPECT_THROW(gfx::decodeJpeg(cutBelowTheCorner), std::runtime_error);
+    EXPECT_EQ(gfx::decodeJpeg(cutBelowTheCorner, 64, 8).height(), 8);
+}
+
+TEST(Jpeg, ProgressivePicturesWithinBoundsDecodeAndOthersAreRefused) {
+    EXPECT_EQ(gfx::decodeJpeg(encodeJpeg(24, 16, {.progressive = true})).width(), 24);
+
+    // One scan per coefficient, each in two halves of precision: 127 scans.
+    std::vector<jpeg_scan_info> manyScans = {{1, {0}, 0, 0, 0, 0}};
+    for (int k = 1; k < 64; ++k) {
+        manyScans.push_back({1, {0}, k, k, 0, 1});
+        manyScans.push_back({1, {0}, k, k, 1, 0});
+    }
+    const Bytes scanBomb = encodeJpeg(8, 8, {.components = 1, .scanScript = manyScans});
+    EXPECT_THROW(gfx::decodeJpeg(scanBomb), std::runtime_error);
+
+    // A progressive picture keeps every coefficient: 6000 x 6000 grey needs 72 MB.
+    const Bytes tooLarge = encodeJpeg(6000, 6000, {.components = 1, .progressive = true});
+    EXPECT_THROW(gfx::decodeJpeg(tooLarge, 1024, 768), std::runtime_error);
+    const Bytes baseline = encodeJpeg(6000, 6000, {.components = 1});
+    EXPECT_EQ(gfx::decodeJpeg(baseline, 1024, 768).width(), 1024);
 }
 
 // A small BMP writer for the cases we load.

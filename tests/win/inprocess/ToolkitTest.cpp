@@ -8,7 +8,9 @@
 #include "tests/win/support/Wait.h"
 #include "tests/win/support/WindowProbe.h"
 #include "toolkit/win32/Application.h"
+#include "toolkit/win32/ErrorRoute.h"
 #include "toolkit/win32/Form.h"
+#include "toolkit/win32/Timer.h"
 
 namespace {
 
@@ -64,6 +66,32 @@ TEST(Toolkit, AnErrorEscapingAHandlerIsShownUnderTheTitleAndTheProgramGoesOn) {
     EXPECT_EQ(seen.texts, (std::vector<std::string>{"activation failed"}));
     EXPECT_TRUE(form.exists());  // the form lives on
     form.close();
+}
+
+// While a route lives its handler takes the errors instead of the error box
+// (which would block this test); nested routes give them back in turn.
+TEST(Toolkit, ErrorRoutesTakeTheErrorsOfHandlersWhileTheyLive) {
+    std::vector<std::string> outerSeen;
+    std::vector<std::string> innerSeen;
+    win::ErrorRoute outer([&](const std::exception& e) { outerSeen.push_back(e.what()); });
+    {
+        win::ErrorRoute inner([&](const std::exception& e) { innerSeen.push_back(e.what()); });
+        ProbeForm form;
+        form.failOnActivate = true;
+        form.create();
+        form.show();
+        ASSERT_TRUE(bench::waitUntil([&] { return !innerSeen.empty(); }));
+        form.close();
+    }
+    win::Timer timer;
+    timer.setInterval(10);
+    timer.onTimer = [&] {
+        timer.setEnabled(false);
+        throw 42;  // not even a std::exception
+    };
+    ASSERT_TRUE(bench::waitUntil([&] { return !outerSeen.empty(); }));
+    EXPECT_EQ(innerSeen, (std::vector<std::string>{"activation failed"}));
+    EXPECT_EQ(outerSeen, (std::vector<std::string>{"Unknown error"}));
 }
 
 TEST(Toolkit, HidingFromTheTaskbarMakesTheOwnerAHiddenToolWindow) {

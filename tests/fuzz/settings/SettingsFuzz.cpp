@@ -1,0 +1,113 @@
+// The settings loader over any registry contents: values of every type and
+// length, embedded NULs, a key that cannot be created, writes that fail.
+//
+// Input: one byte of switches (bit 0: the product key exists, bit 1: it
+// cannot be created, bit 2: writes fail), then values, each as
+//   name (byte: one of the eight settings, or another name), type (byte),
+//   length (byte; 255 is followed by two more bytes, little-endian), bytes.
+//
+// Checked: only the registry error of a refused write escapes; the record
+// always satisfies what the rest of the saver relies on; and a second load
+// reads back the same record without writing anything.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "saver/settings/SettingsStore.h"
+#include "tests/unit/settings/MemoryRegistry.h"
+
+namespace {
+
+const char* const kNames[] = {
+    SettingName::RandomImagePosition,
+    SettingName::StretchImagesToFit,
+    SettingName::WaitBetweenFrames,
+    SettingName::PlayMusic,
+    SettingName::MusicDir,
+    SettingName::ShowFlag,
+    SettingName::TransEffects,
+    SettingName::ShowPictures,
+    "SomethingElse",
+};
+const RegistryValueType kTypes[] = {RegistryValueType::Dword, RegistryValueType::String,
+                                    RegistryValueType::ExpandString, RegistryValueType::Other};
+
+class Input {
+public:
+    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool empty() const { return at_ >= size_; }
+    unsigned byte() { return empty() ? 0 : data_[at_++]; }
+    std::string bytes(std::size_t count) {
+        count = std::min(count, size_ - std::min(at_, size_));
+        std::string out(reinterpret_cast<const char*>(data_ + at_), count);
+        at_ += count;
+        return out;
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+auto fields(const Settings& s) {
+    return std::tie(s.RandomImagePosition, s.StretchImagesToFit, s.WaitBetweenFrames, s.PlayMusic,
+                    s.MusicDir, s.ShowFlag, s.TransEffects, s.ShowPictures);
+}
+
+bool isFlag(int value) { return value == 0 || value == 1; }
+
+bool usableText(const std::string& text) {
+    return !text.empty() && text.find('\0') == std::string::npos;
+}
+
+void require(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+void checkRecord(const Settings& s) {
+    require(isFlag(s.RandomImagePosition) && isFlag(s.StretchImagesToFit) && isFlag(s.PlayMusic) &&
+            isFlag(s.ShowFlag));
+    require(!(s.RandomImagePosition == 1 && s.StretchImagesToFit == 1));
+    require(s.WaitBetweenFrames >= MinWaitBetweenFrames &&
+            s.WaitBetweenFrames <= MaxWaitBetweenFrames);
+    require(usableText(s.MusicDir) && s.MusicDir.back() == '\\');
+    require(usableText(s.TransEffects) && usableText(s.ShowPictures));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Input in(data, size);
+    const unsigned switches = in.byte();
+    MemoryRegistry registry;
+    if (switches & 1) registry.addKey(ProductKeyPath);
+    while (!in.empty()) {
+        const char* name = kNames[in.byte() % std::size(kNames)];
+        const RegistryValueType type = kTypes[in.byte() % std::size(kTypes)];
+        std::size_t length = in.byte();
+        if (length == 255) length = in.byte() | (in.byte() << 8);
+        if (switches & 1) registry.setValue(ProductKeyPath, name, {type, in.bytes(length)});
+    }
+    registry.failKeyCreation(switches & 2);
+    registry.failWrites(switches & 4);
+
+    Settings first;
+    try {
+        loadSettings(registry, first);
+    } catch (const RegistryError&) {
+        require(switches & 6);  // only a refused write may end the load
+        return 0;
+    }
+    checkRecord(first);
+    require(!registry.keyOpen());
+
+    const std::size_t writes = registry.writes().size();
+    Settings second;
+    loadSettings(registry, second);
+    require(fields(second) == fields(first));
+    require(registry.writes().size() == writes);
+    return 0;
+}
