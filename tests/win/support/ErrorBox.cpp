@@ -4,15 +4,32 @@
 
 namespace bench {
 
-std::future<SeenBox> dismissNextMessageBox() {
-    return std::async(std::launch::async, [] {
+namespace {
+
+BOOL CALLBACK findIcon(HWND child, LPARAM context) {
+    char name[16] = {};
+    GetClassNameA(child, name, sizeof name);
+    if (lstrcmpiA(name, "Static") != 0 ||
+        (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON)
+        return TRUE;
+    *reinterpret_cast<HICON*>(context) =
+        reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0));
+    return FALSE;
+}
+
+}  // namespace
+
+std::future<SeenBox> dismissNextMessageBox(int button) {
+    return std::async(std::launch::async, [button] {
         HWND box = nullptr;
         waitUntil([&] { return (box = findWindowOf(GetCurrentProcessId(), "#32770")) != nullptr; });
         SeenBox seen;
         if (box) {
             seen.window = describe(box);
             seen.texts = staticTextsOf(box);
-            PostMessageA(box, WM_COMMAND, IDOK, 0);
+            seen.buttons = childTextsOf(box, "Button");
+            EnumChildWindows(box, findIcon, reinterpret_cast<LPARAM>(&seen.icon));
+            PostMessageA(box, WM_COMMAND, button, 0);
         }
         return seen;
     });

@@ -9,11 +9,14 @@
 namespace bench {
 
 // Watches this process, from another thread, for the next message box,
-// reads its texts and presses OK; the future holds what was seen.
+// reads its texts and presses a button (OK unless told); the future holds
+// what was seen.
 struct SeenBox {
     WindowInfo window;
     std::vector<std::string> texts;
+    std::vector<std::string> buttons;
+    HICON icon = nullptr;
 };
-std::future<SeenBox> dismissNextMessageBox();
+std::future<SeenBox> dismissNextMessageBox(int button = IDOK);
 
 }  // namespace bench

@@ -36,13 +36,19 @@ BOOL CALLBACK collectWindowOfProcess(HWND window, LPARAM context) {
     return TRUE;
 }
 
-BOOL CALLBACK collectStaticText(HWND child, LPARAM context) {
+struct ChildTexts {
+    std::string className;
+    std::vector<std::string> texts;
+};
+
+BOOL CALLBACK collectChildText(HWND child, LPARAM context) {
+    auto* search = reinterpret_cast<ChildTexts*>(context);
     char name[64] = {};
     GetClassNameA(child, name, sizeof name);
-    if (lstrcmpiA(name, "Static") == 0) {
+    if (lstrcmpiA(name, search->className.c_str()) == 0) {
         char text[1024] = {};
         GetWindowTextA(child, text, sizeof text);
-        if (text[0]) reinterpret_cast<std::vector<std::string>*>(context)->push_back(text);
+        search->texts.push_back(text);
     }
     return TRUE;
 }
@@ -67,9 +73,16 @@ HWND waitForWindowOf(DWORD processId, const std::string& className) {
     return found;
 }
 
+std::vector<std::string> childTextsOf(HWND window, const std::string& className) {
+    ChildTexts search{className, {}};
+    EnumChildWindows(window, collectChildText, reinterpret_cast<LPARAM>(&search));
+    return search.texts;
+}
+
 std::vector<std::string> staticTextsOf(HWND window) {
     std::vector<std::string> texts;
-    EnumChildWindows(window, collectStaticText, reinterpret_cast<LPARAM>(&texts));
+    for (std::string& text : childTextsOf(window, "Static"))
+        if (!text.empty()) texts.push_back(std::move(text));
     return texts;
 }
 
