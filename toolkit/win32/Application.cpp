@@ -39,11 +39,12 @@ Application::Application() : module_(GetModuleHandleA(nullptr)), title_(moduleBa
     windowClass.hIcon = LoadIconA(module_, "MAINICON");
     RegisterClassA(&windowClass);
     // Visible-sized but never shown: it only owns the forms and carries the title.
-    window_.reset(
-        CreateWindowExA(0, kOwnerClass, title_.c_str(),
-                        WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                        GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
-                        nullptr, nullptr, module_, nullptr));
+    window_.reset(CreateWindowExA(0, kOwnerClass, title_.c_str(),
+                                  WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU |
+                                      WS_MINIMIZEBOX,
+                                  GetSystemMetrics(SM_CXSCREEN) / 2,
+                                  GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr,
+                                  module_, nullptr));
 }
 
 void Application::setTitle(const std::string& title) {
@@ -53,7 +54,8 @@ void Application::setTitle(const std::string& title) {
 
 void Application::hideFromTaskbar() {
     ShowWindow(handle(), SW_HIDE);
-    SetWindowLongA(handle(), GWL_EXSTYLE, GetWindowLongA(handle(), GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
+    SetWindowLongA(handle(), GWL_EXSTYLE,
+                   GetWindowLongA(handle(), GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
 }
 
 void Application::run(Form& mainForm) {

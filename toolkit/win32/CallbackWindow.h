@@ -15,8 +15,7 @@ class CallbackWindow {
 public:
     // Returns true when it handled the message, with the result to give back.
     // An error escaping it is shown in the standard error box.
-    using Handler =
-        std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)>;
+    using Handler = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)>;
 
     // A hidden window that only receives messages.
     CallbackWindow(const char* className, Handler handler);

@@ -65,8 +65,7 @@ void ImageControl::present() {
     if (!picture_.damage().empty()) {
         WindowDc dc(handle());
         for (const gfx::Rect& damaged : picture_.damage())
-            copyArea(dc.get(), memoryDc_.get(),
-                     damaged.normalized().intersected(picture_.bounds()));
+            copyArea(dc.get(), memoryDc_.get(), damaged.normalized().intersected(picture_.bounds()));
     }
     picture_.clearDamage();
 }
@@ -80,8 +79,11 @@ bool ImageControl::handleMessage(UINT message, LRESULT& result) {
         case WM_ERASEBKGND:  // paint() covers everything
             result = 1;
             return true;
-        case WM_NCHITTEST: result = HTTRANSPARENT; return true;
-        default: return false;
+        case WM_NCHITTEST:
+            result = HTTRANSPARENT;
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -46,13 +46,14 @@ void MediaPlayer::open(const std::string& fileName) {
 void MediaPlayer::play() {
     MCI_PLAY_PARMS params = {};
     params.dwCallback = reinterpret_cast<DWORD_PTR>(handle());
-    check(
-        mciSendCommandA(device_.get(), MCI_PLAY, MCI_NOTIFY, reinterpret_cast<DWORD_PTR>(&params)));
+    check(mciSendCommandA(device_.get(), MCI_PLAY, MCI_NOTIFY,
+                          reinterpret_cast<DWORD_PTR>(&params)));
 }
 
 void MediaPlayer::stop() {
     MCI_GENERIC_PARMS params = {};
-    check(mciSendCommandA(device_.get(), MCI_STOP, MCI_WAIT, reinterpret_cast<DWORD_PTR>(&params)));
+    check(mciSendCommandA(device_.get(), MCI_STOP, MCI_WAIT,
+                          reinterpret_cast<DWORD_PTR>(&params)));
 }
 
 void MediaPlayer::close() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <mmsystem.h>
 #include <windows.h>
+#include <mmsystem.h>
 
 #include <functional>
 #include <string>

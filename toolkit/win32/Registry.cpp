@@ -54,8 +54,8 @@ std::int32_t Registry::readDword(const std::string& name) {
     DWORD value = 0;
     DWORD size = sizeof value;
     if (!key_ ||
-        RegQueryValueExA(key_.get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value),
-                         &size) != ERROR_SUCCESS ||
+        RegQueryValueExA(key_.get(), name.c_str(), nullptr, &type,
+                         reinterpret_cast<BYTE*>(&value), &size) != ERROR_SUCCESS ||
         type != REG_DWORD || size != sizeof value)
         throw failedToGet(name);
     return static_cast<std::int32_t>(value);

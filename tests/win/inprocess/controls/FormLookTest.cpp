@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
-#include <uxtheme.h>
+
 #include <windows.h>
+
+#include <uxtheme.h>
 
 #include <string>
 
