@@ -32,7 +32,7 @@ HWND waitForWindowOf(DWORD processId, const std::string& className);
 
 // The texts of a window's static children: what a message box says.
 std::vector<std::string> staticTextsOf(HWND window);
-// The captions of its buttons, in the order of its children.
-std::vector<std::string> buttonTextsOf(HWND window);
+// The texts of a window's children of a class (case-insensitive), empty ones included.
+std::vector<std::string> childTextsOf(HWND window, const std::string& className);
 
 }  // namespace bench

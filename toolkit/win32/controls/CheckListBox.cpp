@@ -13,11 +13,11 @@ namespace {
 constexpr int kBoxSize = 13;
 constexpr int kBoxMargin = 2;
 constexpr int kDefaultItemHeight = 16;
-constexpr int kCheckBoxPart = 3;        // BP_CHECKBOX of the "BUTTON" style class
-constexpr int kUncheckedNormal = 1;     // CBS_UNCHECKEDNORMAL
-constexpr int kCheckedNormal = 5;       // CBS_CHECKEDNORMAL
-constexpr int kUncheckedDisabled = 4;   // CBS_UNCHECKEDDISABLED
-constexpr int kCheckedDisabled = 8;     // CBS_CHECKEDDISABLED
+constexpr int kCheckBoxPart = 3;       // BP_CHECKBOX of the "BUTTON" style class
+constexpr int kUncheckedNormal = 1;    // CBS_UNCHECKEDNORMAL
+constexpr int kCheckedNormal = 5;      // CBS_CHECKEDNORMAL
+constexpr int kUncheckedDisabled = 4;  // CBS_UNCHECKEDDISABLED
+constexpr int kCheckedDisabled = 8;    // CBS_CHECKEDDISABLED
 
 // Where an item's box lies, from the item's rectangle.
 RECT boxIn(const RECT& item) {
@@ -124,8 +124,7 @@ bool CheckListBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
             if (wParam != ' ') return false;
             result = 0;
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -141,8 +140,7 @@ bool CheckListBox::handleNotification(UINT message, WPARAM wParam, LPARAM lParam
             drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             result = TRUE;
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -161,9 +159,9 @@ void CheckListBox::drawItem(const DRAWITEMSTRUCT& item) const {
                                : (mark ? kCheckedNormal : kUncheckedNormal);
     if (!drawThemedPart(handle(), L"BUTTON", kCheckBoxPart, state, dc, box)) {
         RECT frame = box;
-        DrawFrameControl(dc, &frame, DFC_BUTTON,
-                         DFCS_BUTTONCHECK | (mark ? DFCS_CHECKED : 0) |
-                             (disabled ? DFCS_INACTIVE : 0));
+        DrawFrameControl(
+            dc, &frame, DFC_BUTTON,
+            DFCS_BUTTONCHECK | (mark ? DFCS_CHECKED : 0) | (disabled ? DFCS_INACTIVE : 0));
     }
 
     RECT text = area;

@@ -12,7 +12,7 @@ namespace win {
 namespace {
 
 constexpr int kDefaultItemHeight = 16;
-constexpr int kIndent = 10;   // per level of the path
+constexpr int kIndent = 10;  // per level of the path
 constexpr int kIconSize = 16;
 constexpr int kIconGap = 4;
 
@@ -89,7 +89,8 @@ void DirectoryListBox::fill() {
     for (const std::string& name : path.names)
         entries.push_back({name, static_cast<int>(entries.size()), true});
     const int current = static_cast<int>(entries.size()) - 1;
-    for (const std::string& name : subfoldersOf(directory_)) entries.push_back({name, current + 1, false});
+    for (const std::string& name : subfoldersOf(directory_))
+        entries.push_back({name, current + 1, false});
     entries_ = std::move(entries);
 
     SendMessageA(handle(), WM_SETREDRAW, FALSE, 0);
@@ -133,8 +134,7 @@ bool DirectoryListBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam,
             open(selectedIndex());
             result = 0;
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -150,8 +150,7 @@ bool DirectoryListBox::handleNotification(UINT message, WPARAM wParam, LPARAM lP
             drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             result = TRUE;
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -37,8 +37,8 @@ std::string driveName(char drive) {
     if (GetDriveTypeA(root.c_str()) == DRIVE_REMOVABLE) return name;
     const QuietDriveErrors quiet;
     char label[MAX_PATH + 1] = {};
-    if (GetVolumeInformationA(root.c_str(), label, sizeof label, nullptr, nullptr, nullptr,
-                              nullptr, 0) &&
+    if (GetVolumeInformationA(root.c_str(), label, sizeof label, nullptr, nullptr, nullptr, nullptr,
+                              0) &&
         label[0])
         name += std::string(" [") + label + "]";
     return name;
@@ -55,7 +55,8 @@ std::string currentFolderOf(char drive) {
 }  // namespace
 
 DriveComboBox::DriveComboBox(HWND parent, const Bounds& bounds, DirectoryListBox& list)
-    : Control(parent, {bounds.left, bounds.top, bounds.width, bounds.height + kItemHeight * kVisibleItems},
+    : Control(parent,
+              {bounds.left, bounds.top, bounds.width, bounds.height + kItemHeight * kVisibleItems},
               "COMBOBOX", "",
               CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP),
       list_(&list) {
@@ -71,7 +72,8 @@ DriveComboBox::~DriveComboBox() {
 }
 
 void DriveComboBox::setBounds(const Bounds& bounds) {
-    Control::setBounds({bounds.left, bounds.top, bounds.width, bounds.height + kItemHeight * kVisibleItems});
+    Control::setBounds(
+        {bounds.left, bounds.top, bounds.width, bounds.height + kItemHeight * kVisibleItems});
     sizeTo(bounds.height);
 }
 
@@ -126,7 +128,8 @@ void DriveComboBox::setDrive(char drive) {
     if (!list_) return;
     if (drive != list_->drive()) {
         const auto known = lastFolder_.find(drive);
-        const std::string folder = known != lastFolder_.end() ? known->second : currentFolderOf(drive);
+        const std::string folder =
+            known != lastFolder_.end() ? known->second : currentFolderOf(drive);
         try {
             try {
                 list_->setDirectory(folder);
@@ -142,7 +145,8 @@ void DriveComboBox::setDrive(char drive) {
     if (onChange) onChange();
 }
 
-bool DriveComboBox::handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool DriveComboBox::handleNotification(UINT message, WPARAM wParam, LPARAM lParam,
+                                       LRESULT& result) {
     switch (message) {
         case WM_COMMAND: {
             if (HIWORD(wParam) != CBN_SELCHANGE) return false;
@@ -156,8 +160,7 @@ bool DriveComboBox::handleNotification(UINT message, WPARAM wParam, LPARAM lPara
             drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             result = TRUE;
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -173,7 +176,7 @@ void DriveComboBox::drawItem(const DRAWITEMSTRUCT& item) const {
     RECT text = area;
     text.left += 2 + kIconSize + kIconGap;
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(!enabled()  ? COLOR_GRAYTEXT
+    SetTextColor(dc, GetSysColor(!enabled() ? COLOR_GRAYTEXT
                                  : selected ? COLOR_HIGHLIGHTTEXT
                                             : COLOR_WINDOWTEXT));
     DrawTextA(dc, name.c_str(), static_cast<int>(name.size()), &text,

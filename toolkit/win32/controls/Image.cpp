@@ -82,8 +82,7 @@ bool Image::handleMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
             paint();
             result = 0;
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -54,8 +54,7 @@ bool Panel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
             result = 0;
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -34,8 +34,7 @@ bool TabSheet::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
             paintBackground(reinterpret_cast<HDC>(wParam));
             result = 1;
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
