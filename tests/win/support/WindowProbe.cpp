@@ -53,6 +53,22 @@ BOOL CALLBACK collectChildText(HWND child, LPARAM context) {
     return TRUE;
 }
 
+struct DescendantSearch {
+    std::string className;
+    std::string text;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK stopAtMatchingDescendant(HWND child, LPARAM context) {
+    auto* search = reinterpret_cast<DescendantSearch*>(context);
+    const WindowInfo info = describe(child);
+    if (lstrcmpiA(info.className.c_str(), search->className.c_str()) != 0 ||
+        info.text != search->text)
+        return TRUE;
+    search->found = child;
+    return FALSE;
+}
+
 }  // namespace
 
 std::vector<WindowInfo> topLevelWindowsOf(DWORD processId) {
@@ -77,6 +93,12 @@ std::vector<std::string> childTextsOf(HWND window, const std::string& className)
     ChildTexts search{className, {}};
     EnumChildWindows(window, collectChildText, reinterpret_cast<LPARAM>(&search));
     return search.texts;
+}
+
+HWND findDescendant(HWND ancestor, const std::string& className, const std::string& text) {
+    DescendantSearch search{className, text};
+    EnumChildWindows(ancestor, stopAtMatchingDescendant, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 std::vector<std::string> staticTextsOf(HWND window) {
