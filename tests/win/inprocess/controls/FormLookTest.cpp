@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-
-#include <windows.h>
-
 #include <uxtheme.h>
+#include <windows.h>
 
 #include <string>
 
