@@ -1,6 +1,7 @@
+#include <windows.h>
+
 #include <gtest/gtest.h>
 #include <uxtheme.h>
-#include <windows.h>
 
 #include <string>
 
