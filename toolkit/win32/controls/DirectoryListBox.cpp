@@ -30,7 +30,7 @@ std::string startFolder() {
     return existingFolder(std::string(windows, 3)).text();
 }
 
-bool sameFolder(const std::string& a, const std::string& b) {
+bool sameText(const std::string& a, const std::string& b) {
     return lstrcmpiA(a.c_str(), b.c_str()) == 0;
 }
 
@@ -51,9 +51,8 @@ DirectoryListBox::~DirectoryListBox() {
 }
 
 void DirectoryListBox::setDirectory(const std::string& path) {
-    const std::string folder = existingFolder(path).text();
-    if (sameFolder(folder, directory_)) return;
-    directory_ = folder;
+    if (sameText(path, directory_)) return;
+    directory_ = existingFolder(path).text();
     fill();
     if (driveSelector_) driveSelector_->followList();
     if (onChange) onChange();

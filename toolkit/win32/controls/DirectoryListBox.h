@@ -14,8 +14,7 @@ class DriveComboBox;
 // folder (each level indented, with an open folder), then the current
 // folder's subfolders (closed folders, sorted without regard to case).
 // Double-clicking an item, or Enter on it, opens it: it becomes the current
-// folder. onChange runs whenever the current folder changes, from code too.
-// It starts at the process's current folder.
+// folder, and onChange runs. It starts at the process's current folder.
 class DirectoryListBox : public Control {
 public:
     DirectoryListBox(HWND parent, const Bounds& bounds);
@@ -26,8 +25,10 @@ public:
     // The current folder as a full path without a final backslash, except a
     // drive's root, which keeps it ("C:\").
     std::string directory() const { return directory_; }
-    // Makes an existing folder current; throws std::runtime_error, changing
-    // nothing, when it cannot.
+    // Makes an existing folder current and runs onChange, unless the path
+    // is the current one just as directory() gives it (case aside): a path
+    // written otherwise ("C:\Music\") is taken into the list's own form.
+    // Throws std::runtime_error, changing nothing, when there is no such folder.
     void setDirectory(const std::string& path);
     // The drive of the current folder, as an upper-case letter.
     char drive() const;

@@ -88,11 +88,14 @@ TEST_F(MusicFolders, ShowsThePathFromTheRootThenTheVisibleSubfoldersSorted) {
     EXPECT_EQ(changes, std::vector<std::string>{root});
 }
 
-TEST_F(MusicFolders, TheSameFolderAgainChangesNothing) {
+TEST_F(MusicFolders, TheCurrentFolderAgainChangesNothingUnlessWrittenOtherwise) {
     list.setDirectory(scratch.path());
     list.setDirectory(root);
-    list.setDirectory(scratch.path() + "beta\\..");
-    EXPECT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes, std::vector<std::string>{root});
+    // As the settings store keeps a folder: with a final backslash.
+    list.setDirectory(root + "\\");
+    EXPECT_EQ(changes, (std::vector<std::string>{root, root}));
+    EXPECT_EQ(list.directory(), root);
 }
 
 TEST_F(MusicFolders, AMissingFolderThrowsAndChangesNothing) {
