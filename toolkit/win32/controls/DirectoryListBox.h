@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/win32/controls/Control.h"
+#include "toolkit/win32/controls/ListItems.h"
 
 namespace win {
 
@@ -15,7 +15,7 @@ class DriveComboBox;
 // folder's subfolders (closed folders, sorted without regard to case).
 // Double-clicking an item, or Enter on it, opens it: it becomes the current
 // folder, and onChange runs. It starts at the process's current folder.
-class DirectoryListBox : public Control {
+class DirectoryListBox : public OwnerDrawnList {
 public:
     DirectoryListBox(HWND parent, const Bounds& bounds);
     ~DirectoryListBox() override;
@@ -36,14 +36,15 @@ public:
     void setItemHeight(int height);
     int itemHeight() const;
 
-    int count() const;
+    int count() const override;
     // An item's name as shown ("C:\" for the root).
     std::string item(int index) const;
     int selectedIndex() const;
 
 protected:
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    bool handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool notified(WORD code) override;
+    void drawItem(const DrawnItem& item) const override;
 
 private:
     friend class DriveComboBox;
@@ -57,7 +58,6 @@ private:
     void fill();
     void open(int index);
     std::string pathOf(int index) const;
-    void drawItem(const DRAWITEMSTRUCT& item) const;
 
     std::string directory_;
     std::vector<Entry> entries_;
