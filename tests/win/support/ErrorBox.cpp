@@ -17,22 +17,31 @@ BOOL CALLBACK findIcon(HWND child, LPARAM context) {
     return FALSE;
 }
 
+SeenBox answer(HWND box, int button) {
+    SeenBox seen;
+    if (!box) return seen;
+    seen.window = describe(box);
+    seen.texts = staticTextsOf(box);
+    seen.buttons = buttonTextsOf(box);
+    EnumChildWindows(box, findIcon, reinterpret_cast<LPARAM>(&seen.icon));
+    PostMessageA(box, WM_COMMAND, button, 0);
+    return seen;
+}
+
 }  // namespace
 
 std::future<SeenBox> dismissNextMessageBox(int button) {
     return std::async(std::launch::async, [button] {
         HWND box = nullptr;
-        waitUntil([&] { return (box = findWindowOf(GetCurrentProcessId(), "#32770")) != nullptr; });
-        SeenBox seen;
-        if (box) {
-            seen.window = describe(box);
-            seen.texts = staticTextsOf(box);
-            seen.buttons = childTextsOf(box, "Button");
-            EnumChildWindows(box, findIcon, reinterpret_cast<LPARAM>(&seen.icon));
-            PostMessageA(box, WM_COMMAND, button, 0);
-        }
-        return seen;
+        waitUntil([&] {
+            return (box = findWindowOf(GetCurrentProcessId(), kMessageBoxClass)) != nullptr;
+        });
+        return answer(box, button);
     });
+}
+
+SeenBox answerMessageBoxOf(DWORD processId, int button) {
+    return answer(waitForWindowOf(processId, kMessageBoxClass), button);
 }
 
 }  // namespace bench

@@ -1,7 +1,5 @@
 #include "tests/win/support/Input.h"
 
-#include "tests/win/support/ScreenPixels.h"
-
 namespace bench {
 
 void pressKey(WORD virtualKey) {
@@ -13,12 +11,13 @@ void pressKey(WORD virtualKey) {
 }
 
 void moveMouseTo(int x, int y) {
-    // Absolute coordinates: relative moves are accelerated.
+    // Absolute coordinates, over every monitor: relative moves are accelerated.
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
     INPUT input = {};
     input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(x, 65535, screenWidth() - 1);
-    input.mi.dy = MulDiv(y, 65535, screenHeight() - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    input.mi.dx = MulDiv(x - left, 65535, GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1);
+    input.mi.dy = MulDiv(y - top, 65535, GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
     SendInput(1, &input, sizeof(INPUT));
 }
 
