@@ -22,7 +22,7 @@ SeenBox answer(HWND box, int button) {
     if (!box) return seen;
     seen.window = describe(box);
     seen.texts = staticTextsOf(box);
-    seen.buttons = childTextsOf(box, "Button");
+    seen.buttons = buttonTextsOf(box);
     EnumChildWindows(box, findIcon, reinterpret_cast<LPARAM>(&seen.icon));
     PostMessageA(box, WM_COMMAND, button, 0);
     return seen;

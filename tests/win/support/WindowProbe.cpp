@@ -37,7 +37,7 @@ BOOL CALLBACK collectWindowOfProcess(HWND window, LPARAM context) {
 }
 
 struct ChildTexts {
-    std::string className;
+    const char* className;
     std::vector<std::string> texts;
 };
 
@@ -45,12 +45,18 @@ BOOL CALLBACK collectChildText(HWND child, LPARAM context) {
     auto* search = reinterpret_cast<ChildTexts*>(context);
     char name[64] = {};
     GetClassNameA(child, name, sizeof name);
-    if (lstrcmpiA(name, search->className.c_str()) == 0) {
+    if (lstrcmpiA(name, search->className) == 0) {
         char text[1024] = {};
         GetWindowTextA(child, text, sizeof text);
-        search->texts.push_back(text);
+        if (text[0]) search->texts.push_back(text);
     }
     return TRUE;
+}
+
+std::vector<std::string> childTextsOf(HWND window, const char* className) {
+    ChildTexts search{className, {}};
+    EnumChildWindows(window, collectChildText, reinterpret_cast<LPARAM>(&search));
+    return search.texts;
 }
 
 struct DescendantSearch {
@@ -89,23 +95,14 @@ HWND waitForWindowOf(DWORD processId, const std::string& className) {
     return found;
 }
 
-std::vector<std::string> childTextsOf(HWND window, const std::string& className) {
-    ChildTexts search{className, {}};
-    EnumChildWindows(window, collectChildText, reinterpret_cast<LPARAM>(&search));
-    return search.texts;
-}
-
 HWND findDescendant(HWND ancestor, const std::string& className, const std::string& text) {
     DescendantSearch search{className, text};
     EnumChildWindows(ancestor, stopAtMatchingDescendant, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
-std::vector<std::string> staticTextsOf(HWND window) {
-    std::vector<std::string> texts;
-    for (std::string& text : childTextsOf(window, "Static"))
-        if (!text.empty()) texts.push_back(std::move(text));
-    return texts;
-}
+std::vector<std::string> staticTextsOf(HWND window) { return childTextsOf(window, "Static"); }
+
+std::vector<std::string> buttonTextsOf(HWND window) { return childTextsOf(window, "Button"); }
 
 }  // namespace bench

@@ -35,7 +35,7 @@ HWND findDescendant(HWND ancestor, const std::string& className, const std::stri
 
 // The texts of a window's static children: what a message box says.
 std::vector<std::string> staticTextsOf(HWND window);
-// The texts of a window's children of a class (case-insensitive), empty ones included.
-std::vector<std::string> childTextsOf(HWND window, const std::string& className);
+// The captions of its buttons, in the order of its children.
+std::vector<std::string> buttonTextsOf(HWND window);
 
 }  // namespace bench

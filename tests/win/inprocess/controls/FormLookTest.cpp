@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <windows.h>
 
+#include <gtest/gtest.h>
 #include <uxtheme.h>
 
 #include <string>

@@ -89,11 +89,23 @@ TEST_F(ImageOnForm, ShowsAnIconResourceAtItsOwnSize) {
     }));
 }
 
+TEST_F(ImageOnForm, ShowsAPictureStoredInTheProgram) {
+    image.setAutoSize(true);
+    image.loadBmpResource("SMALLFLAG");
+    const gfx::Bitmap stored = gfx::loadBmpFile(bench::sourceFile("saver/resources/SMALLFLAG.bmp"));
+    EXPECT_EQ(image.picture(), stored);
+    EXPECT_EQ(image.bounds().width, 20);
+    EXPECT_EQ(image.bounds().height, 12);
+    EXPECT_TRUE(shows(expectedFor(stored)));
+}
+
 TEST_F(ImageOnForm, AFailedLoadThrowsAndKeepsThePicture) {
     image.setPicture(pattern(30, 30));
     EXPECT_THROW(image.loadFromFile(bench::sourceFile("saver/resources/missing.bmp")),
                  std::runtime_error);
     EXPECT_THROW(image.loadIconResource("NOSUCHICON"), std::runtime_error);
+    EXPECT_THROW(image.loadBmpResource("NOSUCHPICTURE"), std::runtime_error);
+    EXPECT_THROW(image.loadBmpResource("BROKEN"), std::runtime_error);
     EXPECT_EQ(image.picture(), pattern(30, 30));
 }
 
