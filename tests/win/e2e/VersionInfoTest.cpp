@@ -109,6 +109,16 @@ TEST_P(VersionInfo, ManifestCarriesTheBuildsVersion) {
         << identity;
 }
 
+TEST(ScreensaverName, IsTheProductsNameInStringOne) {
+    // Screen Saver Settings lists a saver under its string 1.
+    win::UniqueLibrary module(
+        LoadLibraryExA((programFolder() + "qv.scr").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    ASSERT_TRUE(module);
+    char name[64] = {};
+    ASSERT_GT(LoadStringA(module.get(), 1, name, sizeof name), 0);
+    EXPECT_STREQ(name, "Ostrelle QV");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, VersionInfo, ::testing::ValuesIn(kPrograms),
                          [](const auto& info) {
                              std::string name = info.param.file;
