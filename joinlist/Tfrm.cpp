@@ -2,12 +2,8 @@
 
 #include <shellapi.h>
 
-#include <stdexcept>
-#include <vector>
-
 #include "joinlist/AddressCheck.h"
 #include "joinlist/SignUpUrl.h"
-#include "toolkit/graphics/BmpFile.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/MessageDialog.h"
 
@@ -23,7 +19,6 @@ constexpr int kHeadingFontHeight = -16;
 constexpr COLORREF kNavy = RGB(0, 0, 128);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr char kPictureName[] = "JOINLIST";
-constexpr char kPictureType[] = "BMP";
 constexpr int kMaxAddressLength = 60;
 
 constexpr char kSubscribe[] = "&Subscribe";
@@ -45,16 +40,6 @@ constexpr char kAddressRefused[] =
 constexpr char kCancelQuestion[] = "Exit without signing onto the mailing list. Are you sure?";
 
 constexpr char kWebHost[] = QV_WEB_HOST;
-
-// The window's picture, stored in the program as a BMP resource.
-gfx::Bitmap storedPicture() {
-    const HMODULE module = win::Application::instance().module();
-    const HRSRC found = FindResourceA(module, kPictureName, kPictureType);
-    const HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-    const auto* bytes = static_cast<const unsigned char*>(loaded ? LockResource(loaded) : nullptr);
-    if (!bytes) throw std::runtime_error("The program has no picture " + std::string(kPictureName));
-    return gfx::decodeBmp(std::vector<unsigned char>(bytes, bytes + SizeofResource(module, found)));
-}
 
 void warn(const char* text) {
     MessageBeep(0);
@@ -102,7 +87,7 @@ void Tfrm::FormCreate() {
     Button2->onClick = [this] { Button2Click(); };
     win::setTabOrder({&*Panel1, &*Button1, &*Button2});
     // Last: should it fail, the window still works, without its picture.
-    Image1->setPicture(storedPicture());
+    Image1->loadBmpResource(kPictureName);
 }
 
 void Tfrm::FormActivate() { edtEmailAddress->setFocus(); }

@@ -4,8 +4,8 @@
 // how Windows 9x reads that entry; the time-out and the active state are set
 // for this session only (no profile update, no broadcast).
 //
-// It uses no C++ library: that would pull in the threads library, whose
-// imports Windows XP lacks, and make the program many times larger.
+// It uses no C++ library, which would make it many times larger for
+// nothing it needs.
 #include <windows.h>
 
 namespace {

@@ -50,7 +50,8 @@ Process Process::start(const std::string& program, const std::vector<std::string
     if (!CreateProcessA(program.c_str(), mutableCommandLine.data(), nullptr, nullptr, FALSE,
                         job ? CREATE_SUSPENDED : 0, block.data(),
                         workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup, &info))
-        throw std::runtime_error("cannot start " + commandLine);
+        throw std::runtime_error("cannot start " + commandLine + " (error " +
+                                 std::to_string(GetLastError()) + ")");
     win::UniqueHandle thread(info.hThread);
     Process process(win::UniqueHandle(info.hProcess), info.dwProcessId);
     if (job) {
