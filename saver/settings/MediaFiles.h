@@ -10,6 +10,12 @@ std::string photographFile(int number);  // "l3jvbfr9a<n>.jpg"
 std::string flagStripFile();             // "flags.bmp"
 std::string storedSongFile(int number);  // "b39fjxdaa<n>.mid"
 std::string previewThumbnailFile();      // "resldtmp.bmp"
+// The setup dialog's copies: its monitor's two photographs and the two
+// thumbnails on show.
+std::string largePreviewFile();    // "jj11.bmp"
+std::string smallPreviewFile();    // "jj12.bmp"
+std::string leftThumbnailFile();   // "znvfq1.bmp"
+std::string rightThumbnailFile();  // "znvfq2.bmp"
 
 // The stored resources behind them.
 std::string photographResource(int number);  // "IMAGE<n>"
