@@ -1,6 +1,7 @@
 #include "toolkit/win32/Application.h"
 
 #include "toolkit/win32/Form.h"
+#include "toolkit/win32/controls/DialogKeys.h"
 
 namespace win {
 
@@ -62,10 +63,7 @@ void Application::run(Form& mainForm) {
     terminated_ = false;
     mainForm.show();
     MSG message;
-    while (!terminated_ && GetMessageA(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
+    while (!terminated_ && GetMessageA(&message, nullptr, 0, 0) > 0) dispatch(message);
     mainForm_ = nullptr;
 }
 
@@ -76,9 +74,14 @@ void Application::processMessages() {
             terminated_ = true;
             break;
         }
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
+        dispatch(message);
     }
+}
+
+void Application::dispatch(MSG& message) {
+    if (handleDialogKey(message)) return;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
 }
 
 void Application::terminate() {

@@ -32,6 +32,9 @@ public:
     void run(Form& mainForm);
     // Dispatches the messages waiting now, without blocking.
     void processMessages();
+    // Hands one message on: dialog keys to the form they are for, the rest
+    // to the window procedures. Every message loop of the program uses it.
+    void dispatch(MSG& message);
     // Ends the message loop of run().
     void terminate();
     bool terminated() const { return terminated_; }

@@ -2,8 +2,11 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "toolkit/win32/Font.h"
 #include "toolkit/win32/Handles.h"
 
 namespace win {
@@ -11,6 +14,8 @@ namespace win {
 // A top-level window owned by the application window, created hidden.
 // Subclasses publish FormCreate, FormActivate and FormClose as each window
 // needs them and handle further messages in handleMessage.
+// Notifications of the controls on it go back to the controls; the message
+// loops give it dialog keys (Tab, arrows, Enter, Esc, Alt+mnemonic).
 class Form {
 public:
     Form() = default;
@@ -24,8 +29,38 @@ public:
     // Asks the form to close: FormClose runs, then the window is destroyed.
     void close();
 
+    // Shows the form while every other form of the program is disabled, and
+    // returns when it has closed, with the result given to setModalResult
+    // (0 when it closed otherwise). The form that was active is enabled and
+    // activated again before it returns.
+    int showModal();
+    // Ends showModal with this result: the form closes.
+    void setModalResult(int result);
+
     HWND handle() const { return window_.get(); }
     bool exists() const { return static_cast<bool>(window_); }
+
+    void setCaption(const std::string& caption);
+    std::string caption() const;
+
+    // The font of every control on the form, except those with one of their own.
+    void setFont(Font font);
+    // The form's font, or the default GUI font before setFont.
+    HFONT font() const;
+
+    // The background; controls that show their parent's colour follow at once.
+    void setColor(COLORREF color);
+    // The colour set, or the system's button face.
+    COLORREF color() const;
+
+    // Enter and Esc press these buttons (the toolkit's Button registers itself).
+    void setDefaultButton(HWND button) { defaultButton_ = button; }
+    void setCancelButton(HWND button) { cancelButton_ = button; }
+    HWND defaultButton() const { return defaultButton_; }
+    HWND cancelButton() const { return cancelButton_; }
+
+    // The form that owns the window, or null for any other window.
+    static Form* fromHandle(HWND window);
 
 protected:
     struct CreateParams {
@@ -39,6 +74,10 @@ protected:
         int height = CW_USEDEFAULT;
         HBRUSH background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         HCURSOR cursor = LoadCursor(nullptr, IDC_ARROW);
+
+        // Sizes the window for a client area of this size with the style and
+        // exStyle set, and centres it on the screen.
+        void centerOnScreen(int clientWidth, int clientHeight);
     };
     virtual CreateParams createParams() const = 0;
 
@@ -52,9 +91,26 @@ protected:
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    void activated(WPARAM wParam);
+    void paintBackground(HDC dc);
+    void endModal();
 
     UniqueWindow window_;
     bool closing_ = false;
+    std::optional<Font> font_;
+    std::optional<COLORREF> color_;
+    UniqueGdiObject colorBrush_;
+    HWND defaultButton_ = nullptr;
+    HWND cancelButton_ = nullptr;
+    // The control that had the focus when the form was last deactivated.
+    HWND lastFocus_ = nullptr;
+
+    struct ModalState {
+        std::vector<HWND> disabled;
+        HWND previouslyActive = nullptr;
+        int result = 0;
+    };
+    std::optional<ModalState> modal_;
 };
 
 }  // namespace win

@@ -61,6 +61,10 @@ struct MemoryDcTraits {
     static HDC invalid() { return nullptr; }
     static void close(HDC h) { DeleteDC(h); }
 };
+struct IconTraits {
+    static HICON invalid() { return nullptr; }
+    static void close(HICON h) { DestroyIcon(h); }
+};
 struct WindowTraits {
     static HWND invalid() { return nullptr; }
     static void close(HWND h) {
@@ -75,6 +79,7 @@ using UniqueKey = Unique<HKEY, RegistryKeyTraits>;
 using UniqueLibrary = Unique<HMODULE, LibraryTraits>;
 using UniqueGdiObject = Unique<HGDIOBJ, GdiObjectTraits>;
 using UniqueMemoryDc = Unique<HDC, MemoryDcTraits>;
+using UniqueIcon = Unique<HICON, IconTraits>;
 using UniqueWindow = Unique<HWND, WindowTraits>;
 
 // A window's device context from GetDC, given back with ReleaseDC.

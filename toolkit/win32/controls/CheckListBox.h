@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolkit/win32/controls/Control.h"
+
+namespace win {
+
+// A list with a check box before every item.
+// onClick runs on every mouse click in the list and on every change of the
+// selected item, by mouse or keyboard. A click on an item's box, or space,
+// toggles the item's mark; the toggle itself runs nothing (a click runs
+// onClick as any click does). setChecked runs nothing.
+class CheckListBox : public Control {
+public:
+    CheckListBox(HWND parent, const Bounds& bounds);
+
+    std::function<void()> onClick;
+
+    void setItemHeight(int height);
+    int itemHeight() const;
+
+    void addItem(const std::string& text);
+    int count() const;
+    std::string item(int index) const;
+
+    // Both throw std::out_of_range "List index out of bounds (<index>)" for
+    // an index outside 0 .. count() - 1.
+    bool checked(int index) const;
+    void setChecked(int index, bool checked);
+
+    // The selected item, or -1.
+    int selectedIndex() const;
+
+protected:
+    bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    void checkIndex(int index) const;
+    void toggle(int index);
+    void mousePressed(LPARAM lParam);
+    void drawItem(const DRAWITEMSTRUCT& item) const;
+
+    std::vector<bool> marks_;
+    bool mouseDown_ = false;
+};
+
+}  // namespace win

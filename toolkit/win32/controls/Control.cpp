@@ -1,0 +1,217 @@
+#include "toolkit/win32/controls/Control.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "toolkit/win32/Application.h"
+#include "toolkit/win32/Form.h"
+
+namespace win {
+
+namespace {
+
+constexpr char kControlProperty[] = "QvToolkitControl";
+
+// Child window identifiers: unique in the program, and clear of IDOK,
+// IDCANCEL and their kin, which dialog code gives a meaning of their own.
+int nextControlId() {
+    static int next = 1000;
+    return next++;
+}
+
+void loadCommonControls() {
+    static const bool loaded = [] {
+        INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
+        InitCommonControlsEx(&classes);
+        // Only version 6 knows this one; older versions refuse it alone.
+        classes.dwICC = ICC_STANDARD_CLASSES;
+        InitCommonControlsEx(&classes);
+        return true;
+    }();
+    (void)loaded;
+}
+
+HFONT formFontFor(HWND parent) {
+    if (const Form* form = Form::fromHandle(GetAncestor(parent, GA_ROOT))) return form->font();
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+// The control a notification to its parent is about.
+HWND sourceOf(HWND container, UINT message, WPARAM, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+        case WM_CTLCOLORMSGBOX:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORSCROLLBAR:
+        case WM_CTLCOLORSTATIC:
+        case WM_CHARTOITEM:
+        case WM_VKEYTOITEM:
+            return reinterpret_cast<HWND>(lParam);
+        case WM_NOTIFY:
+            return reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
+        case WM_DRAWITEM: {
+            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            return item->CtlType == ODT_MENU ? nullptr : item->hwndItem;
+        }
+        case WM_MEASUREITEM: {
+            const auto* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
+            return item->CtlType == ODT_MENU ? nullptr : GetDlgItem(container, item->CtlID);
+        }
+        case WM_COMPAREITEM:
+            return reinterpret_cast<const COMPAREITEMSTRUCT*>(lParam)->hwndItem;
+        case WM_DELETEITEM:
+            return reinterpret_cast<const DELETEITEMSTRUCT*>(lParam)->hwndItem;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+Control::Control(HWND parent, const Bounds& bounds, const char* className, const std::string& text,
+                 DWORD style, DWORD exStyle) {
+    loadCommonControls();
+    const HINSTANCE module = Application::instance().module();
+    window_.reset(CreateWindowExA(
+        exStyle, className, text.c_str(), style | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+        bounds.left, bounds.top, bounds.width, bounds.height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId())), module, nullptr));
+    if (!window_) throw std::runtime_error(std::string("Cannot create a control of class ") + className);
+    SetPropA(handle(), kControlProperty, this);
+    classProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc)));
+    SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(formFontFor(parent)), FALSE);
+}
+
+Control::~Control() {
+    if (!window_) return;
+    // The window's last messages go straight to its class.
+    if (GetWindowLongPtrA(handle(), GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(windowProc))
+        SetWindowLongPtrA(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc_));
+    RemovePropA(handle(), kControlProperty);
+}
+
+Control* Control::fromHandle(HWND window) {
+    return window ? static_cast<Control*>(GetPropA(window, kControlProperty)) : nullptr;
+}
+
+void Control::setBounds(const Bounds& b) { MoveWindow(handle(), b.left, b.top, b.width, b.height, TRUE); }
+
+Bounds Control::bounds() const {
+    RECT r = {};
+    GetWindowRect(handle(), &r);
+    MapWindowPoints(nullptr, GetParent(handle()), reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void Control::setEnabled(bool enabled) { EnableWindow(handle(), enabled); }
+bool Control::enabled() const { return IsWindowEnabled(handle()); }
+
+void Control::setVisible(bool visible) { ShowWindow(handle(), visible ? SW_SHOWNA : SW_HIDE); }
+bool Control::visible() const { return (GetWindowLongA(handle(), GWL_STYLE) & WS_VISIBLE) != 0; }
+
+void Control::setFocus() { SetFocus(handle()); }
+bool Control::focused() const { return handle() && GetFocus() == handle(); }
+
+void Control::formFontChanged(HFONT font) {
+    if (!ownFont_) SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+HWND Control::placeAfter(HWND previous) {
+    SetWindowPos(handle(), previous ? previous : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return handle();
+}
+
+bool Control::handleMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+bool Control::handleNotification(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
+LRESULT Control::callDefault(UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcA(classProc_, handle(), message, wParam, lParam);
+}
+
+const char* Control::ownWindowClass(const char* name) {
+    const HINSTANCE module = Application::instance().module();
+    WNDCLASSA windowClass = {};
+    if (!GetClassInfoA(module, name, &windowClass)) {
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.hInstance = module;
+        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = name;
+        if (!RegisterClassA(&windowClass))
+            throw std::runtime_error(std::string("Cannot register window class ") + name);
+    }
+    return name;
+}
+
+void Control::adopt(HWND window) { SetPropA(window, kControlProperty, this); }
+
+std::string Control::windowText() const {
+    std::string text(GetWindowTextLengthA(handle()) + 1, '\0');
+    text.resize(GetWindowTextA(handle(), text.data(), static_cast<int>(text.size())));
+    return text;
+}
+
+void Control::setWindowText(const std::string& text) { SetWindowTextA(handle(), text.c_str()); }
+
+void Control::setOwnFont(HFONT font) {
+    ownFont_ = true;
+    SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+LRESULT CALLBACK Control::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Control* self = fromHandle(window);
+    if (!self) return DefWindowProcA(window, message, wParam, lParam);
+    const WNDPROC classProc = self->classProc_;
+    if (message == WM_NCDESTROY) {
+        // Destroyed with its parent: the object lives on without a window.
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc));
+        RemovePropA(window, kControlProperty);
+        self->window_.release();
+        return CallWindowProcA(classProc, window, message, wParam, lParam);
+    }
+    LRESULT result = 0;
+    bool handled = false;
+    Application::instance().guarded(
+        [&] { handled = self->handleMessage(message, wParam, lParam, result); });
+    return handled ? result : CallWindowProcA(classProc, window, message, wParam, lParam);
+}
+
+void setTabOrder(std::initializer_list<Control*> controls) {
+    HWND previous = nullptr;
+    bool first = true;
+    for (Control* control : controls) {
+        // The first keeps its place; the others follow it.
+        if (first) previous = GetWindow(control->handle(), GW_HWNDPREV);
+        previous = control->placeAfter(previous);
+        first = false;
+    }
+}
+
+bool reflectNotification(HWND container, UINT message, WPARAM wParam, LPARAM lParam,
+                         LRESULT& result) {
+    Control* control = Control::fromHandle(sourceOf(container, message, wParam, lParam));
+    return control && control->handleNotification(message, wParam, lParam, result);
+}
+
+void paintBackgroundOf(HWND background, HWND control, HDC dc) {
+    POINT origin = {0, 0};
+    MapWindowPoints(control, background, &origin, 1);
+    POINT previous = {};
+    OffsetViewportOrgEx(dc, -origin.x, -origin.y, &previous);
+    SendMessageA(background, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
+}
+
+void paintParentBackground(HWND control, HDC dc) {
+    paintBackgroundOf(GetParent(control), control, dc);
+}
+
+}  // namespace win

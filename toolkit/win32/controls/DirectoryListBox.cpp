@@ -1,0 +1,187 @@
+#include "toolkit/win32/controls/DirectoryListBox.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "toolkit/win32/controls/DriveComboBox.h"
+#include "toolkit/win32/controls/FolderPaths.h"
+#include "toolkit/win32/controls/ShellIcons.h"
+
+namespace win {
+
+namespace {
+
+constexpr int kDefaultItemHeight = 16;
+constexpr int kIndent = 10;   // per level of the path
+constexpr int kIconSize = 16;
+constexpr int kIconGap = 4;
+
+// The process's current folder, or the system drive's root where that is
+// no folder on a drive (a network path, say).
+std::string startFolder() {
+    char buffer[MAX_PATH] = {};
+    const DWORD length = GetCurrentDirectoryA(MAX_PATH, buffer);
+    try {
+        if (length > 0 && length < MAX_PATH) return existingFolder(buffer).text();
+    } catch (const std::runtime_error&) {
+    }
+    char windows[MAX_PATH] = {};
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    return existingFolder(std::string(windows, 3)).text();
+}
+
+bool sameFolder(const std::string& a, const std::string& b) {
+    return lstrcmpiA(a.c_str(), b.c_str()) == 0;
+}
+
+}  // namespace
+
+DirectoryListBox::DirectoryListBox(HWND parent, const Bounds& bounds)
+    : Control(parent, bounds, "LISTBOX", "",
+              LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
+                  WS_TABSTOP,
+              WS_EX_CLIENTEDGE) {
+    setItemHeight(kDefaultItemHeight);
+    directory_ = startFolder();
+    fill();
+}
+
+DirectoryListBox::~DirectoryListBox() {
+    if (driveSelector_) driveSelector_->list_ = nullptr;
+}
+
+void DirectoryListBox::setDirectory(const std::string& path) {
+    const std::string folder = existingFolder(path).text();
+    if (sameFolder(folder, directory_)) return;
+    directory_ = folder;
+    fill();
+    if (driveSelector_) driveSelector_->followList();
+    if (onChange) onChange();
+}
+
+char DirectoryListBox::drive() const { return directory_[0]; }
+
+void DirectoryListBox::setItemHeight(int height) {
+    SendMessageA(handle(), LB_SETITEMHEIGHT, 0, height);
+    InvalidateRect(handle(), nullptr, TRUE);
+}
+
+int DirectoryListBox::itemHeight() const {
+    return static_cast<int>(SendMessageA(handle(), LB_GETITEMHEIGHT, 0, 0));
+}
+
+int DirectoryListBox::count() const { return static_cast<int>(entries_.size()); }
+
+std::string DirectoryListBox::item(int index) const {
+    if (index < 0 || index >= count())
+        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    return entries_[index].name;
+}
+
+int DirectoryListBox::selectedIndex() const {
+    return static_cast<int>(SendMessageA(handle(), LB_GETCURSEL, 0, 0));
+}
+
+void DirectoryListBox::fill() {
+    const FolderPath path = existingFolder(directory_);
+    std::vector<Entry> entries;
+    entries.push_back({path.root, 0, true});
+    for (const std::string& name : path.names)
+        entries.push_back({name, static_cast<int>(entries.size()), true});
+    const int current = static_cast<int>(entries.size()) - 1;
+    for (const std::string& name : subfoldersOf(directory_)) entries.push_back({name, current + 1, false});
+    entries_ = std::move(entries);
+
+    SendMessageA(handle(), WM_SETREDRAW, FALSE, 0);
+    SendMessageA(handle(), LB_RESETCONTENT, 0, 0);
+    for (const Entry& entry : entries_)
+        SendMessageA(handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.name.c_str()));
+    SendMessageA(handle(), LB_SETCURSEL, current, 0);
+    SendMessageA(handle(), WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(handle(), nullptr, TRUE);
+}
+
+std::string DirectoryListBox::pathOf(int index) const {
+    const Entry& chosen = entries_[index];
+    if (!chosen.open) {
+        const bool atRoot = directory_.back() == '\\';
+        return directory_ + (atRoot ? "" : "\\") + chosen.name;
+    }
+    // A folder on the path: the levels above it, down to it.
+    std::string path = entries_[0].name;
+    for (int i = 1; i <= index; ++i) path += (i > 1 ? "\\" : "") + entries_[i].name;
+    return path;
+}
+
+void DirectoryListBox::open(int index) {
+    if (index < 0 || index >= count()) return;
+    setDirectory(pathOf(index));
+}
+
+bool DirectoryListBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        case WM_GETDLGCODE: {
+            // Enter opens the selected folder rather than pressing a button.
+            result = callDefault(message, wParam, lParam);
+            const auto* pending = reinterpret_cast<const MSG*>(lParam);
+            if (pending && pending->message == WM_KEYDOWN && pending->wParam == VK_RETURN)
+                result |= DLGC_WANTMESSAGE;
+            return true;
+        }
+        case WM_KEYDOWN:
+            if (wParam != VK_RETURN) return false;
+            open(selectedIndex());
+            result = 0;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool DirectoryListBox::handleNotification(UINT message, WPARAM wParam, LPARAM lParam,
+                                          LRESULT& result) {
+    switch (message) {
+        case WM_COMMAND:
+            if (HIWORD(wParam) != LBN_DBLCLK) return false;
+            open(selectedIndex());
+            result = 0;
+            return true;
+        case WM_DRAWITEM:
+            drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            result = TRUE;
+            return true;
+        default:
+            return false;
+    }
+}
+
+void DirectoryListBox::drawItem(const DRAWITEMSTRUCT& item) const {
+    HDC dc = item.hDC;
+    const RECT& area = item.rcItem;
+    FillRect(dc, &area, GetSysColorBrush(COLOR_WINDOW));
+    if (item.itemID == static_cast<UINT>(-1) || static_cast<int>(item.itemID) >= count()) {
+        if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &area);
+        return;
+    }
+    const Entry& entry = entries_[item.itemID];
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    const int iconLeft = area.left + 2 + entry.level * kIndent;
+    const int iconTop = area.top + (area.bottom - area.top - kIconSize) / 2;
+    drawShellIcon(folderIcon(entry.open), dc, iconLeft, iconTop, false);
+
+    RECT text = area;
+    text.left = iconLeft + kIconSize + kIconGap;
+    SIZE extent = {};
+    GetTextExtentPoint32A(dc, entry.name.c_str(), static_cast<int>(entry.name.size()), &extent);
+    text.right = std::min<LONG>(area.right, text.left + extent.cx + 4);
+    FillRect(dc, &text, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    RECT inner = text;
+    inner.left += 2;
+    DrawTextA(dc, entry.name.c_str(), static_cast<int>(entry.name.size()), &inner,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &text);
+}
+
+}  // namespace win

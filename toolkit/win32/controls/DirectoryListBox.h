@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolkit/win32/controls/Control.h"
+
+namespace win {
+
+class DriveComboBox;
+
+// The folder list: the path from the drive's root down to the current
+// folder (each level indented, with an open folder), then the current
+// folder's subfolders (closed folders, sorted without regard to case).
+// Double-clicking an item, or Enter on it, opens it: it becomes the current
+// folder. onChange runs whenever the current folder changes, from code too.
+// It starts at the process's current folder.
+class DirectoryListBox : public Control {
+public:
+    DirectoryListBox(HWND parent, const Bounds& bounds);
+    ~DirectoryListBox() override;
+
+    std::function<void()> onChange;
+
+    // The current folder as a full path without a final backslash, except a
+    // drive's root, which keeps it ("C:\").
+    std::string directory() const { return directory_; }
+    // Makes an existing folder current; throws std::runtime_error, changing
+    // nothing, when it cannot.
+    void setDirectory(const std::string& path);
+    // The drive of the current folder, as an upper-case letter.
+    char drive() const;
+
+    void setItemHeight(int height);
+    int itemHeight() const;
+
+    int count() const;
+    // An item's name as shown ("C:\" for the root).
+    std::string item(int index) const;
+    int selectedIndex() const;
+
+protected:
+    bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    friend class DriveComboBox;
+
+    struct Entry {
+        std::string name;
+        int level = 0;
+        bool open = false;  // a folder on the path to the current one
+    };
+
+    void fill();
+    void open(int index);
+    std::string pathOf(int index) const;
+    void drawItem(const DRAWITEMSTRUCT& item) const;
+
+    std::string directory_;
+    std::vector<Entry> entries_;
+    // The drive selector that follows this list, if any.
+    DriveComboBox* driveSelector_ = nullptr;
+};
+
+}  // namespace win

@@ -1,0 +1,184 @@
+#include "toolkit/win32/controls/DriveComboBox.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "toolkit/win32/controls/DirectoryListBox.h"
+
+namespace win {
+
+namespace {
+
+constexpr int kItemHeight = 16;
+constexpr int kVisibleItems = 8;
+constexpr int kIconSize = 16;
+constexpr int kIconGap = 4;
+
+std::string rootOf(char drive) { return {drive, ':', '\\'}; }
+
+// No "insert a disk" box for an empty drive while its name is read.
+class QuietDriveErrors {
+public:
+    QuietDriveErrors() : previous_(SetErrorMode(SEM_FAILCRITICALERRORS)) {}
+    QuietDriveErrors(const QuietDriveErrors&) = delete;
+    QuietDriveErrors& operator=(const QuietDriveErrors&) = delete;
+    ~QuietDriveErrors() { SetErrorMode(previous_); }
+
+private:
+    UINT previous_;
+};
+
+// "c: [LABEL]", or "c:" where the drive has no label or cannot be read;
+// removable drives are not asked, to spare them a spin-up.
+std::string driveName(char drive) {
+    std::string name = {static_cast<char>(std::tolower(static_cast<unsigned char>(drive))), ':'};
+    const std::string root = rootOf(drive);
+    if (GetDriveTypeA(root.c_str()) == DRIVE_REMOVABLE) return name;
+    const QuietDriveErrors quiet;
+    char label[MAX_PATH + 1] = {};
+    if (GetVolumeInformationA(root.c_str(), label, sizeof label, nullptr, nullptr, nullptr,
+                              nullptr, 0) &&
+        label[0])
+        name += std::string(" [") + label + "]";
+    return name;
+}
+
+// Where a drive's current folder is, as Windows keeps it for the process.
+std::string currentFolderOf(char drive) {
+    char buffer[MAX_PATH] = {};
+    const std::string relative = {drive, ':'};
+    const DWORD length = GetFullPathNameA(relative.c_str(), MAX_PATH, buffer, nullptr);
+    return length > 0 && length < MAX_PATH ? buffer : rootOf(drive);
+}
+
+}  // namespace
+
+DriveComboBox::DriveComboBox(HWND parent, const Bounds& bounds, DirectoryListBox& list)
+    : Control(parent, {bounds.left, bounds.top, bounds.width, bounds.height + kItemHeight * kVisibleItems},
+              "COMBOBOX", "",
+              CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP),
+      list_(&list) {
+    SendMessageA(handle(), CB_SETITEMHEIGHT, 0, kItemHeight);
+    sizeTo(bounds.height);
+    list.driveSelector_ = this;
+    fill();
+    followList();
+}
+
+DriveComboBox::~DriveComboBox() {
+    if (list_) list_->driveSelector_ = nullptr;
+}
+
+void DriveComboBox::setBounds(const Bounds& bounds) {
+    Control::setBounds({bounds.left, bounds.top, bounds.width, bounds.height + kItemHeight * kVisibleItems});
+    sizeTo(bounds.height);
+}
+
+void DriveComboBox::sizeTo(int height) {
+    // The closed box is its selection field and the border around it.
+    RECT outer = {};
+    GetWindowRect(handle(), &outer);
+    const int field = static_cast<int>(SendMessageA(handle(), CB_GETITEMHEIGHT, -1, 0));
+    const int border = (outer.bottom - outer.top) - field;
+    SendMessageA(handle(), CB_SETITEMHEIGHT, -1, std::max(1, height - border));
+}
+
+void DriveComboBox::fill() {
+    drives_.clear();
+    SendMessageA(handle(), CB_RESETCONTENT, 0, 0);
+    const DWORD present = GetLogicalDrives();
+    for (int i = 0; i < 26; ++i) {
+        if (!(present & (1u << i))) continue;
+        const char drive = static_cast<char>('A' + i);
+        drives_.push_back({drive, driveIcon(rootOf(drive))});
+        const std::string name = driveName(drive);
+        SendMessageA(handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    }
+}
+
+char DriveComboBox::drive() const {
+    const auto index = static_cast<int>(SendMessageA(handle(), CB_GETCURSEL, 0, 0));
+    if (index >= 0 && index < count()) return drives_[index].letter;
+    return list_ ? list_->drive() : '\0';
+}
+
+int DriveComboBox::count() const { return static_cast<int>(drives_.size()); }
+
+std::string DriveComboBox::item(int index) const {
+    if (index < 0 || index >= count())
+        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    std::string text(SendMessageA(handle(), CB_GETLBTEXTLEN, index, 0) + 1, '\0');
+    text.resize(SendMessageA(handle(), CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data())));
+    return text;
+}
+
+void DriveComboBox::followList() {
+    if (!list_) return;
+    const char drive = list_->drive();
+    lastFolder_[drive] = list_->directory();
+    for (std::size_t i = 0; i < drives_.size(); ++i)
+        if (drives_[i].letter == drive) SendMessageA(handle(), CB_SETCURSEL, i, 0);
+}
+
+void DriveComboBox::setDrive(char drive) {
+    drive = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
+    if (!list_) return;
+    if (drive != list_->drive()) {
+        const auto known = lastFolder_.find(drive);
+        const std::string folder = known != lastFolder_.end() ? known->second : currentFolderOf(drive);
+        try {
+            try {
+                list_->setDirectory(folder);
+            } catch (const std::runtime_error&) {
+                list_->setDirectory(rootOf(drive));  // the folder went: its drive's root
+            }
+        } catch (const std::runtime_error&) {
+            followList();  // the list stays where it was, and the selector with it
+            throw std::runtime_error("The drive " + std::string(1, drive) + ": cannot be read");
+        }
+    }
+    followList();
+    if (onChange) onChange();
+}
+
+bool DriveComboBox::handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        case WM_COMMAND: {
+            if (HIWORD(wParam) != CBN_SELCHANGE) return false;
+            const auto index = static_cast<int>(SendMessageA(handle(), CB_GETCURSEL, 0, 0));
+            if (index < 0 || index >= count()) return false;
+            setDrive(drives_[index].letter);
+            result = 0;
+            return true;
+        }
+        case WM_DRAWITEM:
+            drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            result = TRUE;
+            return true;
+        default:
+            return false;
+    }
+}
+
+void DriveComboBox::drawItem(const DRAWITEMSTRUCT& item) const {
+    HDC dc = item.hDC;
+    const RECT& area = item.rcItem;
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    FillRect(dc, &area, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (item.itemID == static_cast<UINT>(-1) || static_cast<int>(item.itemID) >= count()) return;
+    const int iconTop = area.top + (area.bottom - area.top - kIconSize) / 2;
+    drawShellIcon(drives_[item.itemID].icon, dc, area.left + 2, iconTop, false);
+    const std::string name = this->item(static_cast<int>(item.itemID));
+    RECT text = area;
+    text.left += 2 + kIconSize + kIconGap;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(!enabled()  ? COLOR_GRAYTEXT
+                                 : selected ? COLOR_HIGHLIGHTTEXT
+                                            : COLOR_WINDOWTEXT));
+    DrawTextA(dc, name.c_str(), static_cast<int>(name.size()), &text,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &area);
+}
+
+}  // namespace win

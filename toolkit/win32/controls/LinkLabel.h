@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "toolkit/win32/Font.h"
+#include "toolkit/win32/controls/Label.h"
+
+namespace win {
+
+// A label that acts as a link: the form's font underlined, blue, the hand
+// cursor over it; onClick runs when it is clicked.
+class LinkLabel : public Label {
+public:
+    LinkLabel(HWND parent, const Bounds& bounds, const std::string& caption,
+              LabelStyle style = {});
+
+    std::function<void()> onClick;
+
+    static constexpr COLORREF kLinkColor = RGB(0, 0, 255);
+
+    void formFontChanged(HFONT font) override;
+
+protected:
+    bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    COLORREF textColor() const override { return kLinkColor; }
+
+private:
+    std::optional<Font> underlined_;
+};
+
+}  // namespace win
