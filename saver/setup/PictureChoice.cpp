@@ -22,12 +22,14 @@ std::string withPictureShown(const std::string& showPictures, int number, bool s
     return result;
 }
 
+std::string pictureCaption(int number) { return SetupText::PicturePrefix + std::to_string(number); }
+
 PicturePair picturePair(int leftPicture, const std::string& showPictures) {
     PicturePair pair;
     pair.left = leftPicture;
     pair.right = leftPicture + 1;
-    pair.leftCaption = SetupText::PicturePrefix + std::to_string(pair.left);
-    pair.rightCaption = SetupText::PicturePrefix + std::to_string(pair.right);
+    pair.leftCaption = pictureCaption(pair.left);
+    pair.rightCaption = pictureCaption(pair.right);
     pair.leftChecked = pictureShown(showPictures, pair.left);
     pair.rightChecked = pictureShown(showPictures, pair.right);
     pair.previousEnabled = leftPicture != kFirstLeftPicture;

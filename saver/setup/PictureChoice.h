@@ -18,6 +18,9 @@ bool pictureShown(const std::string& showPictures, int number);
 // padded with "0" up to n, so the mark lands on that photograph.
 std::string withPictureShown(const std::string& showPictures, int number, bool shown);
 
+// "Picture <n>", the caption of a photograph's box.
+std::string pictureCaption(int number);
+
 // What the page shows for the pair that starts at leftPicture.
 struct PicturePair {
     int left = 0;

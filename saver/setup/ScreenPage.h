@@ -25,7 +25,6 @@ public:
     void redrawMonitor();
 
 private:
-    Settings& settings_;
     RandomSource& random_;
     const gfx::Bitmap& smallFlag_;
     // imgMonitorBackup, imgFullScreen and imgSmallScreen: pictures the

@@ -1,0 +1,11 @@
+#include "saver/setup/OpenWebLink.h"
+
+#include <shellapi.h>
+#include <windows.h>
+
+#include "toolkit/win32/Application.h"
+
+void openWebLink(WebLink link) {
+    ShellExecuteA(win::Application::instance().handle(), "open", webLinkAddress(link).c_str(),
+                  nullptr, nullptr, SW_SHOW);
+}
