@@ -1,7 +1,8 @@
 #include "saver/setup/OpenWebLink.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include "toolkit/win32/Application.h"
 
