@@ -1,5 +1,7 @@
 #include "tests/win/support/RemoteControls.h"
 
+#include <windows.h>
+// After windows.h, which it needs.
 #include <commctrl.h>
 
 #include <stdexcept>
@@ -16,8 +18,8 @@ public:
     RemoteBuffer(HWND window, std::size_t size) : size_(size) {
         DWORD processId = 0;
         GetWindowThreadProcessId(window, &processId);
-        process_.reset(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE,
-                                   FALSE, processId));
+        process_.reset(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
+                                   processId));
         if (!process_) throw std::runtime_error("cannot open the window's process");
         address_ = VirtualAllocEx(process_.get(), nullptr, size, MEM_COMMIT, PAGE_READWRITE);
         if (!address_) throw std::runtime_error("cannot place memory in the window's process");

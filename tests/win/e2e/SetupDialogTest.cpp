@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include <memory>
+#include <optional>
+
+#include "saver/setup/MonitorDrawing.h"
+#include "tests/win/support/DialogProbe.h"
+#include "tests/win/support/ErrorBox.h"
+#include "tests/win/support/ExpectedPictures.h"
+#include "tests/win/support/Input.h"
+#include "tests/win/support/RemoteControls.h"
+#include "tests/win/support/SaverRun.h"
+#include "tests/win/support/ScreenPixels.h"
+#include "tests/win/support/TempFolder.h"
+#include "tests/win/support/Wait.h"
+#include "toolkit/graphics/BmpFile.h"
+
+using namespace bench;
+
+namespace {
+
+enum Page { kScreen, kTransitions, kMusic, kAbout, kServices, kPictures };
+
+const char* const kDialogPictures[] = {"jj11.bmp", "jj12.bmp", "znvfq1.bmp", "znvfq2.bmp"};
+const char* const kSettingNames[] = {
+    "RandomImagePosition", "StretchImagesToFit", "WaitBetweenFrames",
+    "PlayMusic",           "MusicDir",           "ShowFlag",
+    "TransEffects",        "ShowPictures"};
+
+// A complete stored key; tests change what they look at.
+std::map<std::string, StoredValue> storedSettings(std::map<std::string, StoredValue> changes = {}) {
+    std::map<std::string, StoredValue> values = {
+        {"RandomImagePosition", StoredValue::dword(0)},
+        {"StretchImagesToFit", StoredValue::dword(1)},
+        {"WaitBetweenFrames", StoredValue::dword(9)},
+        {"PlayMusic", StoredValue::dword(0)},
+        {"MusicDir", StoredValue::text("c:\\no such music")},
+        {"ShowFlag", StoredValue::dword(1)},
+        {"TransEffects", StoredValue::text(std::string(30, '1'))},
+        {"ShowPictures", StoredValue::text(std::string(20, '1'))},
+    };
+    for (auto& [name, value] : changes) values[name] = value;
+    return values;
+}
+
+gfx::Bitmap committedBitmap(const std::string& name) {
+    return gfx::decodeBmp(readFile(sourceFile("saver/resources/" + name + ".bmp")));
+}
+
+class SetupDialog : public ::testing::Test {
+protected:
+    void TearDown() override {
+        run_.reset();
+        productKey().deleteKey();
+    }
+
+    // qv.scr /c with these settings stored, once its activation has filled it.
+    void open(const std::map<std::string, StoredValue>& settings = storedSettings()) {
+        run_.reset();  // the run before takes its folder and settings with it
+        run_ = std::make_unique<SaverRun>("setup", settings, std::vector<std::string>{"/c"},
+                                          kSetupClass);
+        dialog_ = run_->window();
+        ASSERT_NE(dialog_, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return describe(dialog_).text == "Ostrelle Setup"; }));
+        // The caption comes halfway through the activation: wait for its end.
+        ASSERT_EQ(WaitForInputIdle(run_->process().handle(), kPatience.count()), 0u);
+    }
+
+    HWND tabs() const { return FindWindowExA(dialog_, nullptr, WC_TABCONTROLA, nullptr); }
+    HWND sheet(int page) const { return childrenOf(tabs()).at(page).handle; }
+
+    void showPage(int page) {
+        const RECT tab = tabRectangle(tabs(), page);
+        clickAt(tabs(), (tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+        ASSERT_TRUE(waitUntil([&] { return IsWindowVisible(sheet(page)) != FALSE; }));
+    }
+
+    // A control of a page by its class and place (left, top, width, height).
+    HWND control(int page, const char* className, int left, int top, int width, int height) const {
+        return descendantAt(sheet(page), className, {left, top, left + width, top + height});
+    }
+    HWND button(const char* caption) const { return descendantWithText(dialog_, caption); }
+
+    static bool checked(HWND box) { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+    void click(HWND window) {
+        ASSERT_NE(window, nullptr);
+        clickMiddleOf(window);
+    }
+
+    bool ended() { return run_->ended(); }
+
+    std::unique_ptr<SaverRun> run_;
+    HWND dialog_ = nullptr;
+};
+
+TEST_F(SetupDialog, ShowsItsCaptionSizeFrameAndSixPages) {
+    open();
+    const WindowInfo info = describe(dialog_);
+    RECT client = {};
+    GetClientRect(dialog_, &client);
+    EXPECT_EQ(client.right, 438);
+    EXPECT_EQ(client.bottom, 370);
+    // Centred, with a caption but without a system menu or its buttons.
+    EXPECT_NEAR((info.rect.left + info.rect.right) / 2, screenWidth() / 2, 1);
+    EXPECT_NEAR((info.rect.top + info.rect.bottom) / 2, screenHeight() / 2, 1);
+    EXPECT_TRUE(info.style & WS_CAPTION);
+    EXPECT_FALSE(info.style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+    EXPECT_EQ(tabCaptions(tabs()), (std::vector<std::string>{"Screen", "Transitions", "Music",
+                                                             "About", "Services", "Pictures"}));
+    for (const char* caption : {"&Ok", "&Cancel", "&Test"}) EXPECT_NE(button(caption), nullptr);
+    PostMessageA(dialog_, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(SetupDialog, EnterSavesAllEightValuesCreatingTheKeyEscSavesNothing) {
+    const auto stored = storedSettings({{"WaitBetweenFrames", StoredValue::dword(1)}});
+    open(stored);
+    productKey().deleteKey();
+    pressKey(VK_RETURN);
+    ASSERT_TRUE(ended());
+    const RegistryProbe key = productKey();
+    ASSERT_TRUE(key.keyExists());
+    EXPECT_EQ(key.valueNames().size(), 8u);
+    for (const char* name : kSettingNames) {
+        const auto value = key.read(name);
+        ASSERT_TRUE(value) << name;
+        EXPECT_EQ(value->type, stored.at(name).type) << name;
+        if (std::string(name) == "WaitBetweenFrames")
+            EXPECT_EQ(value->asDword(), 2u);  // the spin edit's least
+        else if (std::string(name) == "MusicDir")
+            EXPECT_EQ(value->asText(), "c:\\no such music\\");  // as loaded, the folder missing
+        else
+            EXPECT_EQ(value->bytes, stored.at(name).bytes) << name;
+    }
+
+    open(stored);
+    productKey().deleteKey();
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(ended());
+    EXPECT_FALSE(productKey().keyExists());
+}
+
+TEST_F(SetupDialog, TestRunsTheSaverAndTheDialogShowsWhatTheRunLeft) {
+    open();
+    HWND stretch = control(kScreen, "Button", 144, 0, 17, 33);
+    HWND random = control(kScreen, "Button", 144, 40, 17, 33);
+    HWND flag = control(kScreen, "Button", 144, 88, 17, 33);
+    ASSERT_TRUE(checked(stretch));
+    // On a normal screen the random box is open although stretch is checked:
+    // the record then has both on, which the test run settles.
+    click(random);
+    click(flag);
+    ASSERT_TRUE(waitUntil([&] { return checked(random) && !checked(flag); }));
+
+    click(button("&Test"));
+    HWND saver = waitForWindowOf(run_->process().id(), kSaverClass);
+    ASSERT_NE(saver, nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        RECT r = {};
+        GetWindowRect(saver, &r);
+        return r.left == 0 && r.top == 0 && r.right == screenWidth() && r.bottom == screenHeight();
+    }));
+    pressKey('Q');
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(saver) && IsWindowEnabled(dialog_); }));
+    EXPECT_TRUE(waitUntil([&] { return !checked(random); }));
+    EXPECT_TRUE(checked(stretch));
+    EXPECT_FALSE(checked(flag));
+    for (const char* picture : kDialogPictures) EXPECT_TRUE(fileExists(run_->temp().file(picture)));
+
+    click(button("&Cancel"));
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(productKey().read("ShowFlag")->asDword(), 1u);
+    EXPECT_EQ(productKey().read("RandomImagePosition")->asDword(), 0u);
+}
+
+class Monitor : public SetupDialog {
+protected:
+    HWND monitor() const { return control(kScreen, "TQvPicture", 1, 1, 105, 105); }
+
+    gfx::Bitmap expected(MonitorMode mode, int leftDraw = 0, int topDraw = 0) const {
+        struct Fixed : RandomSource {
+            int answers[2];
+            int next = 0;
+            int draw(int) override { return answers[next++ % 2]; }
+        } random;
+        random.answers[0] = leftDraw;
+        random.answers[1] = topDraw;
+        return redrawMonitor({emptyMonitor_, large_, small_, flag_}, mode, random);
+    }
+
+    bool shows(const gfx::Bitmap& drawing) const {
+        return sameInside(captureWindow(monitor()), drawing, drawing.bounds());
+    }
+
+    // The random position the monitor shows now, if any.
+    std::optional<std::pair<int, int>> randomPosition() const {
+        const gfx::Bitmap shown = captureWindow(monitor());
+        for (int left = 0; left < kRandomLeftChoices; ++left)
+            for (int top = 0; top < kRandomTopChoices; ++top) {
+                const gfx::Bitmap drawing = expected({false, true, true, false}, left, top);
+                if (sameInside(shown, drawing, drawing.bounds())) return std::pair{left, top};
+            }
+        return std::nullopt;
+    }
+
+    const gfx::Bitmap emptyMonitor_ = committedBitmap("MONITOR");
+    const gfx::Bitmap large_ = committedBitmap("PREVL");
+    const gfx::Bitmap small_ = committedBitmap("PREVS");
+    const gfx::Bitmap flag_ = committedBitmap("SMALLFLAG");
+};
+
+TEST_F(Monitor, ShowsEachPlacementPixelExact) {
+    struct Case {
+        const char* what;
+        int stretch, random, flag;
+        MonitorMode mode;
+    };
+    const Case cases[] = {
+        {"stretched with the flag", 1, 0, 1, {true, false, true, false}},
+        {"half size at the corner", 0, 0, 0, {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        open(storedSettings({{"StretchImagesToFit", StoredValue::dword(c.stretch)},
+                             {"RandomImagePosition", StoredValue::dword(c.random)},
+                             {"ShowFlag", StoredValue::dword(c.flag)}}));
+        EXPECT_TRUE(waitUntil([&] { return shows(expected(c.mode)); })) << c.what;
+        pressKey(VK_ESCAPE);
+        ASSERT_TRUE(ended());
+    }
+}
+
+TEST_F(Monitor, RandomPlacementMovesWithinItsRange) {
+    open(storedSettings({{"StretchImagesToFit", StoredValue::dword(0)},
+                         {"RandomImagePosition", StoredValue::dword(1)}}));
+    std::optional<std::pair<int, int>> first;
+    ASSERT_TRUE(waitUntil([&] { return (first = randomPosition()).has_value(); }));
+    std::optional<std::pair<int, int>> later;
+    EXPECT_TRUE(waitUntil([&] {
+        later = randomPosition();
+        return later && *later != *first;
+    }));
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(SetupDialog, PagingAndUncheckingAPictureReachShowPicturesOnOk) {
+    open();
+    showPage(kPictures);
+    HWND next = button("-->");
+    for (int press = 0; press < 3; ++press) click(next);
+    HWND left = control(kPictures, "Button", 56, 248, 153, 17);
+    ASSERT_TRUE(waitUntil([&] { return describe(left).text == "Picture 7"; }));
+    click(left);
+    ASSERT_TRUE(waitUntil([&] { return !checked(left); }));
+    click(button("&Ok"));
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(productKey().read("ShowPictures")->asText(), "11111101111111111111");
+}
+
+TEST_F(SetupDialog, AnEffectUncheckedAndTheSpinEditReachTheRegistryOnOk) {
+    open();
+    showPage(kTransitions);
+    HWND list = control(kTransitions, "ListBox", 8, 40, 409, 201);
+    ASSERT_NE(list, nullptr);
+    const RECT third = listItemRectangle(list, 2);
+    clickAt(list, third.left + 6, (third.top + third.bottom) / 2);
+
+    HWND arrows = FindWindowExA(control(kTransitions, "Edit", 8, 256, 73, 24), nullptr,
+                                UPDOWN_CLASSA, nullptr);
+    ASSERT_NE(arrows, nullptr);
+    RECT r = {};
+    GetClientRect(arrows, &r);
+    clickAt(arrows, r.right / 2, r.bottom / 4);  // the upper arrow: 9 becomes 10
+    click(button("&Ok"));
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(productKey().read("TransEffects")->asText(), "110" + std::string(27, '1'));
+    EXPECT_EQ(productKey().read("WaitBetweenFrames")->asDword(), 10u);
+}
+
+TEST_F(SetupDialog, AFolderOpenedInTheListReachesMusicDirOnOk) {
+    ScratchFolder music("setup-music");
+    for (const char* sub : {"alpha", "beta"}) CreateDirectoryA(music.file(sub).c_str(), nullptr);
+    const std::string folder = music.path().substr(0, music.path().size() - 1);
+    open(storedSettings({{"MusicDir", StoredValue::text(folder)}}));
+    showPage(kMusic);
+    HWND list = control(kMusic, "ListBox", 32, 136, 385, 145);
+    ASSERT_NE(list, nullptr);
+    const int beta = static_cast<int>(SendMessageA(
+        list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("beta")));
+    ASSERT_GE(beta, 0);
+    SendMessageA(list, LB_SETTOPINDEX, beta, 0);
+    const RECT item = listItemRectangle(list, beta);
+    doubleClickAt(list, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    ASSERT_TRUE(waitUntil([&] {
+        return SendMessageA(list, LB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>("alpha")) ==
+               LB_ERR;
+    }));
+    click(button("&Ok"));
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE,
+                             productKey().read("MusicDir")->asText().c_str(), -1,
+                             (folder + "\\beta").c_str(), -1),
+              CSTR_EQUAL)
+        << productKey().read("MusicDir")->asText();
+}
+
+TEST_F(SetupDialog, TemporaryPicturesLiveAsLongAsTheDialog) {
+    open();
+    for (const char* picture : kDialogPictures) EXPECT_TRUE(fileExists(run_->temp().file(picture)));
+    click(button("&Cancel"));
+    ASSERT_TRUE(ended());
+    for (const char* picture : kDialogPictures)
+        EXPECT_FALSE(fileExists(run_->temp().file(picture)));
+}
+
+}  // namespace
