@@ -27,6 +27,7 @@ namespace {
 
 const std::string kSaver = "saver/resources/";
 const std::string kJoinList = "joinlist/";
+const std::string kSetSaver = "setsaver/";
 // Stored photographs must stay within 24 KB and 96 KB (the smaller reading of each).
 constexpr std::size_t kMinPhotoBytes = 24 * 1024;
 constexpr std::size_t kMaxPhotoBytes = 94 * 1000;
@@ -49,6 +50,17 @@ std::vector<gfx::Bitmap> renderPhotographs() {
     return out;
 }
 
+// The small programs' icons: 32 and 16 pixels, 256 and 16 colours each.
+Bytes smallProgramIcon(Painter (*art)(int size)) {
+    std::vector<IconImage> images;
+    for (int size : {32, 16}) {
+        const Painter painted = art(size);
+        images.push_back(iconImage(painted, 8));
+        images.push_back(iconImage(painted, 4));
+    }
+    return ico(images);
+}
+
 void addIcons(std::vector<MediaFile>& files) {
     std::vector<IconImage> main;
     for (int size : {48, 32, 16}) {
@@ -59,13 +71,8 @@ void addIcons(std::vector<MediaFile>& files) {
     files.push_back({kSaver + "MAINICON.ico", ico(main)});
     const Painter about = programIconArt(32);
     files.push_back({kSaver + "ABOUT.ico", ico({iconImage(about, 32), iconImage(about, 8)})});
-    std::vector<IconImage> joinList;
-    for (int size : {32, 16}) {
-        const Painter art = joinListIconArt(size);
-        joinList.push_back(iconImage(art, 8));
-        joinList.push_back(iconImage(art, 4));
-    }
-    files.push_back({kJoinList + "JOINLIST.ico", ico(joinList)});
+    files.push_back({kJoinList + "JOINLIST.ico", smallProgramIcon(joinListIconArt)});
+    files.push_back({kSetSaver + "SETSAVER.ico", smallProgramIcon(setSaverIconArt)});
 }
 
 void addSongs([[maybe_unused]] std::vector<MediaFile>& files) {

@@ -192,12 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
     Catalogue, IcoFile,
     ::testing::Values(IcoCase{resource("MAINICON.ico"), {{48, 8}, {48, 4}, {32, 8}, {32, 4}, {16, 8}, {16, 4}}},
                       IcoCase{resource("ABOUT.ico"), {{32, 32}, {32, 8}}},
-                      IcoCase{"joinlist/JOINLIST.ico", {{32, 8}, {32, 4}, {16, 8}, {16, 4}}}));
+                      IcoCase{"joinlist/JOINLIST.ico", {{32, 8}, {32, 4}, {16, 8}, {16, 4}}},
+                      IcoCase{"setsaver/SETSAVER.ico", {{32, 8}, {32, 4}, {16, 8}, {16, 4}}}));
 
 // --- Manifests --------------------------------------------------------------
 
 TEST(Manifests, AskForCommonControlsSix) {
-    for (const std::string path : {"saver/resources/qv.manifest", "joinlist/joinlist.manifest"}) {
+    for (const std::string path :
+         {"saver/resources/qv.manifest", "joinlist/joinlist.manifest", "setsaver/setsaver.manifest"}) {
         const Bytes b = readCommitted(path);
         const std::string text(b.begin(), b.end());
         EXPECT_NE(text.find("name=\"Microsoft.Windows.Common-Controls\""), std::string::npos) << path;

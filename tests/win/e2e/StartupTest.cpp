@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tests/win/support/ErrorBox.h"
 #include "tests/win/support/Input.h"
 #include "tests/win/support/SaverUnderTest.h"
 #include "tests/win/support/ScreenPixels.h"
@@ -23,11 +24,7 @@ protected:
     // Waits for a message box of the process and returns what it says;
     // dismisses it with its OK button.
     static std::vector<std::string> readAndDismissMessageBox(const Process& process) {
-        HWND box = waitForWindowOf(process.id(), kMessageBoxClass);
-        if (!box) return {};
-        const std::vector<std::string> texts = staticTextsOf(box);
-        PostMessageA(box, WM_COMMAND, IDOK, 0);
-        return texts;
+        return answerMessageBoxOf(process.id()).texts;
     }
 
     static bool mentions(const std::vector<std::string>& texts, const std::string& wanted) {

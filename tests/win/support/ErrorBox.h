@@ -8,12 +8,19 @@
 
 namespace bench {
 
-// Watches this process, from another thread, for the next message box,
-// reads its texts and presses OK; the future holds what was seen.
+// What a message box showed: its window, its texts and its buttons' captions.
 struct SeenBox {
     WindowInfo window;
     std::vector<std::string> texts;
+    std::vector<std::string> buttons;
 };
+
+// Watches this process, from another thread, for the next message box,
+// reads it and presses OK; the future holds what was seen.
 std::future<SeenBox> dismissNextMessageBox();
+
+// Waits for a message box of another process, reads it and presses the
+// given button (IDOK, IDYES, IDNO...); a null window when none came.
+SeenBox answerMessageBoxOf(DWORD processId, int button = IDOK);
 
 }  // namespace bench

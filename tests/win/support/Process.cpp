@@ -7,7 +7,8 @@ namespace bench {
 namespace {
 
 std::string quoted(const std::string& text) {
-    return text.find_first_of(" \t") == std::string::npos ? text : "\"" + text + "\"";
+    const bool plain = !text.empty() && text.find_first_of(" \t") == std::string::npos;
+    return plain ? text : "\"" + text + "\"";
 }
 
 // The test's environment with the given entries replaced or added, as the
@@ -35,7 +36,8 @@ std::vector<char> environmentBlock(const std::map<std::string, std::string>& ove
 }  // namespace
 
 Process Process::start(const std::string& program, const std::vector<std::string>& arguments,
-                       const std::map<std::string, std::string>& environment) {
+                       const std::map<std::string, std::string>& environment,
+                       const std::string& workingFolder) {
     std::string commandLine = quoted(program);
     for (const std::string& argument : arguments) commandLine += " " + quoted(argument);
     std::vector<char> mutableCommandLine(commandLine.begin(), commandLine.end());
@@ -45,8 +47,9 @@ Process Process::start(const std::string& program, const std::vector<std::string
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(program.c_str(), mutableCommandLine.data(), nullptr, nullptr,
-                        FALSE, 0, block.data(), nullptr, &startup, &info))
+    if (!CreateProcessA(program.c_str(), mutableCommandLine.data(), nullptr, nullptr, FALSE, 0,
+                        block.data(), workingFolder.empty() ? nullptr : workingFolder.c_str(),
+                        &startup, &info))
         throw std::runtime_error("cannot start " + commandLine);
     CloseHandle(info.hThread);
     return Process(win::UniqueHandle(info.hProcess), info.dwProcessId);

@@ -17,9 +17,11 @@ namespace bench {
 // the object goes, so a failing test leaves nothing running.
 class Process {
 public:
-    // Environment entries given here replace or add to the test's own.
+    // Environment entries given here replace or add to the test's own; an
+    // empty working folder leaves the test's own.
     static Process start(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::map<std::string, std::string>& environment = {});
+                         const std::map<std::string, std::string>& environment = {},
+                         const std::string& workingFolder = {});
 
     Process(Process&&) = default;
     Process& operator=(Process&&) = default;

@@ -33,8 +33,7 @@ std::string StoredValue::asText() const {
 
 bool RegistryProbe::keyExists() const {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, keyPath_.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
+    if (RegOpenKeyExA(root_, keyPath_.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
     RegCloseKey(key);
     return true;
 }
@@ -45,12 +44,12 @@ void RegistryProbe::deleteKey() const {
     auto deleteTree = reinterpret_cast<DeleteTree>(
         reinterpret_cast<void*>(GetProcAddress(advapi.get(), "RegDeleteTreeA")));
     if (!deleteTree) throw std::runtime_error("RegDeleteTreeA is missing");
-    deleteTree(HKEY_CURRENT_USER, keyPath_.c_str());
+    deleteTree(root_, keyPath_.c_str());
 }
 
 std::optional<StoredValue> RegistryProbe::read(const std::string& name) const {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, keyPath_.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExA(root_, keyPath_.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
         return std::nullopt;
     win::UniqueKey owned(key);
     StoredValue value;
@@ -66,8 +65,7 @@ std::optional<StoredValue> RegistryProbe::read(const std::string& name) const {
 std::vector<std::string> RegistryProbe::valueNames() const {
     std::vector<std::string> names;
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, keyPath_.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return names;
+    if (RegOpenKeyExA(root_, keyPath_.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return names;
     win::UniqueKey owned(key);
     for (DWORD i = 0;; ++i) {
         char name[256];
@@ -82,13 +80,20 @@ std::vector<std::string> RegistryProbe::valueNames() const {
 
 void RegistryProbe::write(const std::string& name, const StoredValue& value) const {
     HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, keyPath_.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
-                        &key, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExA(root_, keyPath_.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
         throw std::runtime_error("cannot create " + keyPath_);
     win::UniqueKey owned(key);
     if (RegSetValueExA(key, name.c_str(), 0, value.type, value.bytes.data(),
                        static_cast<DWORD>(value.bytes.size())) != ERROR_SUCCESS)
         throw std::runtime_error("cannot write " + name);
+}
+
+void RegistryProbe::deleteValue(const std::string& name) const {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(root_, keyPath_.c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+    win::UniqueKey owned(key);
+    RegDeleteValueA(key, name.c_str());
 }
 
 }  // namespace bench

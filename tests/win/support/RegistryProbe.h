@@ -20,18 +20,22 @@ struct StoredValue {
     std::string asText() const;  // up to the first NUL
 };
 
-// Direct access to HKEY_CURRENT_USER, independent of the code under test.
+// Direct access to a key (of HKEY_CURRENT_USER unless told), independent of
+// the code under test.
 class RegistryProbe {
 public:
-    explicit RegistryProbe(std::string keyPath) : keyPath_(std::move(keyPath)) {}
+    explicit RegistryProbe(std::string keyPath, HKEY root = HKEY_CURRENT_USER)
+        : root_(root), keyPath_(std::move(keyPath)) {}
 
     bool keyExists() const;
     void deleteKey() const;  // with every subkey
     std::optional<StoredValue> read(const std::string& name) const;
     std::vector<std::string> valueNames() const;
     void write(const std::string& name, const StoredValue& value) const;
+    void deleteValue(const std::string& name) const;
 
 private:
+    HKEY root_;
     std::string keyPath_;
 };
 

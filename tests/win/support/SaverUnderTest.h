@@ -5,6 +5,7 @@
 
 #include "tests/win/support/Process.h"
 #include "tests/win/support/RegistryProbe.h"
+#include "tests/win/support/WindowProbe.h"
 
 namespace bench {
 
@@ -12,7 +13,6 @@ inline constexpr char kProductKey[] = "Software\\Quorvane\\Ostrelle - QV";
 inline constexpr char kSaverClass[] = "TScrn";
 inline constexpr char kSetupClass[] = "TSetup";
 inline constexpr char kOwnerClass[] = "TApplication";
-inline constexpr char kMessageBoxClass[] = "#32770";
 
 // qv.scr (or a test build of it) beside the test programs.
 inline std::string saverProgram(const std::string& name = "qv.scr") {

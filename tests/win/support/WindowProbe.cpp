@@ -36,15 +36,27 @@ BOOL CALLBACK collectWindowOfProcess(HWND window, LPARAM context) {
     return TRUE;
 }
 
-BOOL CALLBACK collectStaticText(HWND child, LPARAM context) {
+struct ChildTexts {
+    const char* className;
+    std::vector<std::string> texts;
+};
+
+BOOL CALLBACK collectChildText(HWND child, LPARAM context) {
+    auto* search = reinterpret_cast<ChildTexts*>(context);
     char name[64] = {};
     GetClassNameA(child, name, sizeof name);
-    if (lstrcmpiA(name, "Static") == 0) {
+    if (lstrcmpiA(name, search->className) == 0) {
         char text[1024] = {};
         GetWindowTextA(child, text, sizeof text);
-        if (text[0]) reinterpret_cast<std::vector<std::string>*>(context)->push_back(text);
+        if (text[0]) search->texts.push_back(text);
     }
     return TRUE;
+}
+
+std::vector<std::string> childTextsOf(HWND window, const char* className) {
+    ChildTexts search{className, {}};
+    EnumChildWindows(window, collectChildText, reinterpret_cast<LPARAM>(&search));
+    return search.texts;
 }
 
 }  // namespace
@@ -67,10 +79,8 @@ HWND waitForWindowOf(DWORD processId, const std::string& className) {
     return found;
 }
 
-std::vector<std::string> staticTextsOf(HWND window) {
-    std::vector<std::string> texts;
-    EnumChildWindows(window, collectStaticText, reinterpret_cast<LPARAM>(&texts));
-    return texts;
-}
+std::vector<std::string> staticTextsOf(HWND window) { return childTextsOf(window, "Static"); }
+
+std::vector<std::string> buttonTextsOf(HWND window) { return childTextsOf(window, "Button"); }
 
 }  // namespace bench

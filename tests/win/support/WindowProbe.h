@@ -7,6 +7,9 @@
 
 namespace bench {
 
+// The window class of the system's message boxes.
+inline constexpr char kMessageBoxClass[] = "#32770";
+
 struct WindowInfo {
     HWND handle = nullptr;
     std::string className;
@@ -29,5 +32,7 @@ HWND waitForWindowOf(DWORD processId, const std::string& className);
 
 // The texts of a window's static children: what a message box says.
 std::vector<std::string> staticTextsOf(HWND window);
+// The captions of its buttons, in the order of its children.
+std::vector<std::string> buttonTextsOf(HWND window);
 
 }  // namespace bench

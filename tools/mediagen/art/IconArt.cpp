@@ -70,4 +70,40 @@ Painter joinListIconArt(int size) {
     return p;
 }
 
+Painter setSaverIconArt(int size) {
+    using namespace shapes;
+    const double s = size;
+    Painter p(size, size);
+    // Stand and foot first, so the cabinet overlaps them.
+    p.fill([&](double x, double y) { return box(x / s, y / s, 0.40, 0.66, 0.56, 0.82) * s; },
+           hex(0x8A8F98));
+    p.fill([&](double x, double y) { return box(x / s, y / s, 0.24, 0.80, 0.72, 0.90, 0.03) * s; },
+           [&](double, double y) { return mix(hex(0xC4C8CE), hex(0x6E737C), (y / s - 0.80) / 0.10); });
+    p.fill([&](double x, double y) { return box(x / s, y / s, 0.03, 0.08, 0.93, 0.72, 0.05) * s; },
+           [&](double, double y) { return mix(hex(0xE9ECF0), hex(0xA9AEB6), (y / s - 0.08) / 0.64); });
+    auto inScreen = [=](double x, double y) { return box(x / s, y / s, 0.10, 0.15, 0.86, 0.63) * s; };
+    p.fill(inScreen, [&](double, double y) {
+        return mix(hex(0x0B1640), hex(0x2E5BA8), (y / s - 0.15) / 0.48);
+    });
+    p.fill([&](double x, double y) { return std::max(circle(x / s, y / s, 0.30, 0.30, 0.08) * s, inScreen(x, y)); },
+           hex(0xF3EFC8));
+    p.fill([&](double x, double y) {
+        return std::max(polygon(x / s, y / s, {{0.10, 0.56}, {0.34, 0.42}, {0.52, 0.52}, {0.70, 0.40},
+                                               {0.86, 0.50}, {0.86, 0.63}, {0.10, 0.63}}) * s,
+                        inScreen(x, y));
+    }, hex(0x16244F));
+    // The tick on a green disc, lower right, over everything.
+    p.fill([&](double x, double y) { return circle(x / s, y / s, 0.74, 0.70, 0.25) * s; },
+           [&](double x, double y) {
+               const double d = std::hypot(x / s - 0.68, y / s - 0.62) / 0.36;
+               return mix(hex(0x7FE07A), hex(0x1D7A22), clamp01(d));
+           });
+    p.fill([&](double x, double y) {
+        const double a = segment(x / s, y / s, 0.62, 0.71, 0.71, 0.80, 0.075) * s;
+        const double b = segment(x / s, y / s, 0.71, 0.80, 0.87, 0.60, 0.075) * s;
+        return std::min(a, b);
+    }, hex(0xFFFFFF));
+    return p;
+}
+
 }  // namespace mediagen

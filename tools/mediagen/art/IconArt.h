@@ -8,5 +8,7 @@ namespace mediagen {
 Painter programIconArt(int size);
 // The sign-up program's icon: a letter before a blue globe.
 Painter joinListIconArt(int size);
+// The installer's icon: a monitor showing a night sky, with a green tick.
+Painter setSaverIconArt(int size);
 
 }  // namespace mediagen
