@@ -15,8 +15,10 @@
 #include "tests/win/support/SaverRun.h"
 #include "tests/win/support/ScreenPixels.h"
 #include "tests/win/support/TempFolder.h"
+#include "tests/win/support/UrlRecorder.h"
 #include "tests/win/support/Wait.h"
 #include "toolkit/graphics/BmpFile.h"
+#include "toolkit/win32/Handles.h"
 
 using namespace bench;
 
@@ -315,6 +317,166 @@ TEST_F(SetupDialog, TemporaryPicturesLiveAsLongAsTheDialog) {
     ASSERT_TRUE(ended());
     for (const char* picture : kDialogPictures)
         EXPECT_FALSE(fileExists(run_->temp().file(picture)));
+}
+
+TEST_F(SetupDialog, EachLinkHandsItsAddressToTheBrowser) {
+    UrlRecorder recorder;
+    open();
+    const std::string site = std::string("http://") + QV_WEB_HOST;
+    struct Link {
+        int page;
+        std::string caption;
+        std::string url;
+    };
+    const Link links[] = {
+        {kAbout, "Click here for the screensaver's webpage (Requires Net Connection)",
+         site + "/screensavers/ostrell/?ostrell_abs"},
+        {kServices, site + "/stock_photos/", site + "/stock_photos/?ostrell_abs"},
+        {kServices, site + "/photography/", site + "/photography/?ostrell_abs"},
+        {kServices, site + "/custom_screensavers/", site + "/custom_screensavers/?ostrell_abs"},
+    };
+    std::vector<std::string> expected;
+    for (const Link& link : links) {
+        showPage(link.page);
+        HWND label = descendantWithText(dialog_, link.caption);
+        ASSERT_NE(label, nullptr) << link.caption;
+        // The caption is shorter than the label: click on its first letters.
+        clickAt(label, 4, 6);
+        expected.push_back(link.url);
+        EXPECT_EQ(recorder.waitForUrls(expected.size()), expected);
+    }
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(ended());
+}
+
+// Sets the Windows XP style values for one test and puts the former ones back.
+class ThemeSettings {
+public:
+    ThemeSettings(const std::string& active, const std::string& styleFile) {
+        for (const char* name : {"ThemeActive", "DllName"}) saved_[name] = key_.read(name);
+        key_.write("ThemeActive", StoredValue::text(active));
+        key_.write("DllName", StoredValue::text(styleFile));
+    }
+    ~ThemeSettings() {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                key_.write(name, *value);
+            else
+                key_.deleteValue(name);
+        }
+    }
+
+private:
+    RegistryProbe key_{"Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager"};
+    std::map<std::string, std::optional<StoredValue>> saved_;
+};
+
+TEST_F(SetupDialog, BackgroundIsLunasPageColourUnderLunaAndTheButtonFaceOtherwise) {
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    struct Case {
+        const char* active;
+        const char* styleFile;
+        gfx::Pixel colour;
+    };
+    const Case cases[] = {
+        {"1", "C:\\WINDOWS\\Resources\\Themes\\Luna\\Luna.msstyles", gfx::rgb(252, 252, 252)},
+        {"0", "C:\\WINDOWS\\Resources\\Themes\\Luna\\Luna.msstyles",
+         gfx::rgb(GetRValue(face), GetGValue(face), GetBValue(face))},
+    };
+    for (const Case& c : cases) {
+        const ThemeSettings theme(c.active, c.styleFile);
+        open();
+        // Beside the buttons, below the pages: the dialog's own background.
+        EXPECT_TRUE(waitUntil([&] { return captureWindow(dialog_).pixel(6, 364) == c.colour; }))
+            << "ThemeActive " << c.active;
+        pressKey(VK_ESCAPE);
+        ASSERT_TRUE(ended());
+    }
+}
+
+// Lets the test change who may write the product key, and opens it up again.
+class KeyAccess {
+public:
+    // Everyone may read the key, nobody may write it.
+    void readOnly() const { set(KEY_READ); }
+    ~KeyAccess() { set(KEY_ALL_ACCESS); }
+
+private:
+    static void set(DWORD access) {
+        HKEY opened = nullptr;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, kProductKey, 0, WRITE_DAC, &opened) != ERROR_SUCCESS)
+            return;
+        win::UniqueKey key(opened);
+        SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+        PSID everyone = nullptr;
+        AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone);
+        alignas(DWORD) unsigned char aclBytes[256];
+        auto* acl = reinterpret_cast<PACL>(aclBytes);
+        InitializeAcl(acl, sizeof aclBytes, ACL_REVISION);
+        AddAccessAllowedAce(acl, ACL_REVISION, access, everyone);
+        SECURITY_DESCRIPTOR descriptor;
+        InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION);
+        SetSecurityDescriptorDacl(&descriptor, TRUE, acl, FALSE);
+        RegSetKeySecurity(key.get(), DACL_SECURITY_INFORMATION, &descriptor);
+        FreeSid(everyone);
+    }
+};
+
+TEST_F(SetupDialog, ARefusedRegistryWriteIsReportedAndTheDialogStaysOpen) {
+    open();
+    const KeyAccess access;
+    access.readOnly();
+    click(button("&Ok"));
+    HWND box = waitForWindowOf(run_->process().id(), kMessageBoxClass);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(describe(box).text, "Ostrelle");
+    const std::vector<std::string> texts = staticTextsOf(box);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Failed to set data for 'WaitBetweenFrames'"),
+              texts.end());
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(box) && IsWindowEnabled(dialog_); }));
+    EXPECT_TRUE(IsWindowVisible(dialog_));
+    EXPECT_TRUE(run_->process().running());
+    click(button("&Cancel"));
+    EXPECT_TRUE(ended());
+}
+
+TEST(SetupDialogStart, APictureThatCannotBeCopiedEndsTheProgramWithoutAWord) {
+    ScratchFolder temp("setup-locked");
+    // Held open without sharing, the old copy can be neither replaced nor removed.
+    const win::UniqueFile held(CreateFileA(temp.file("jj11.bmp").c_str(), GENERIC_WRITE, 0, nullptr,
+                                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(held);
+    Process setup = Process::start(saverProgram(), {"/c"}, temp.asTemporaryFolder());
+    // A message box would keep it running.
+    const auto code = setup.waitForExit();
+    ASSERT_TRUE(code);
+    // Closing removed what the start had copied.
+    EXPECT_FALSE(fileExists(temp.file("znvfq1.bmp")));
+    EXPECT_FALSE(fileExists(temp.file("jj12.bmp")));
+    productKey().deleteKey();
+}
+
+TEST(SetupDialogStart, AMissingTemporaryFolderIsReportedAndTheActivationStopsThere) {
+    const std::string missing = "C:\\no such temp\\";
+    Process setup = Process::start(saverProgram(), {"/c"}, {{"TMP", missing}, {"TEMP", missing}});
+    HWND box = waitForWindowOf(setup.id(), kMessageBoxClass);
+    ASSERT_NE(box, nullptr);
+    const std::vector<std::string> texts = staticTextsOf(box);
+    EXPECT_NE(
+        std::find(texts.begin(), texts.end(), "Cannot create file \"" + missing + "znvfq1.bmp\""),
+        texts.end());
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    HWND dialog = findWindowOf(setup.id(), kSetupClass);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(box) && IsWindowEnabled(dialog); }));
+    // The caption comes after the pictures: it was never set.
+    EXPECT_EQ(describe(dialog).text, "");
+    HWND second = findWindowOf(setup.id(), kMessageBoxClass);
+    EXPECT_EQ(second, nullptr) << (second ? staticTextsOf(second).at(0) : "");
+    PostMessageA(dialog, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(setup.waitForExit());
+    productKey().deleteKey();
 }
 
 }  // namespace
