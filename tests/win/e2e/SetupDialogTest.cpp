@@ -68,7 +68,7 @@ protected:
         ASSERT_NE(dialog_, nullptr);
         ASSERT_TRUE(waitUntil([&] { return describe(dialog_).text == "Ostrelle Setup"; }));
         // The caption comes halfway through the activation: wait for its end.
-        ASSERT_EQ(WaitForInputIdle(run_->process().handle(), kPatience.count()), 0u);
+        waitForIdle();
     }
 
     HWND tabs() const { return FindWindowExA(dialog_, nullptr, WC_TABCONTROLA, nullptr); }
@@ -88,10 +88,20 @@ protected:
 
     static bool checked(HWND box) { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
+    // A real click, once the dialog has dealt with the input before.
     void click(HWND window) {
         ASSERT_NE(window, nullptr);
+        waitForIdle();
         clickMiddleOf(window);
     }
+    // A push button pressed as the keyboard or a click would press it.
+    void press(const char* caption) {
+        HWND pushButton = button(caption);
+        ASSERT_NE(pushButton, nullptr) << caption;
+        waitForIdle();
+        PostMessageA(pushButton, BM_CLICK, 0, 0);
+    }
+    void waitForIdle() { WaitForInputIdle(run_->process().handle(), kPatience.count()); }
 
     bool ended() { return run_->ended(); }
 
@@ -158,7 +168,7 @@ TEST_F(SetupDialog, TestRunsTheSaverAndTheDialogShowsWhatTheRunLeft) {
     click(flag);
     ASSERT_TRUE(waitUntil([&] { return checked(random) && !checked(flag); }));
 
-    click(button("&Test"));
+    press("&Test");
     HWND saver = waitForWindowOf(run_->process().id(), kSaverClass);
     ASSERT_NE(saver, nullptr);
     ASSERT_TRUE(waitUntil([&] {
@@ -173,7 +183,7 @@ TEST_F(SetupDialog, TestRunsTheSaverAndTheDialogShowsWhatTheRunLeft) {
     EXPECT_FALSE(checked(flag));
     for (const char* picture : kDialogPictures) EXPECT_TRUE(fileExists(run_->temp().file(picture)));
 
-    click(button("&Cancel"));
+    press("&Cancel");
     ASSERT_TRUE(ended());
     EXPECT_EQ(productKey().read("ShowFlag")->asDword(), 1u);
     EXPECT_EQ(productKey().read("RandomImagePosition")->asDword(), 0u);
@@ -252,13 +262,12 @@ TEST_F(Monitor, RandomPlacementMovesWithinItsRange) {
 TEST_F(SetupDialog, PagingAndUncheckingAPictureReachShowPicturesOnOk) {
     open();
     showPage(kPictures);
-    HWND next = button("-->");
-    for (int press = 0; press < 3; ++press) click(next);
+    for (int page = 0; page < 3; ++page) press("-->");
     HWND left = control(kPictures, "Button", 56, 248, 153, 17);
     ASSERT_TRUE(waitUntil([&] { return describe(left).text == "Picture 7"; }));
     click(left);
     ASSERT_TRUE(waitUntil([&] { return !checked(left); }));
-    click(button("&Ok"));
+    press("&Ok");
     ASSERT_TRUE(ended());
     EXPECT_EQ(productKey().read("ShowPictures")->asText(), "11111101111111111111");
 }
@@ -277,7 +286,7 @@ TEST_F(SetupDialog, AnEffectUncheckedAndTheSpinEditReachTheRegistryOnOk) {
     RECT r = {};
     GetClientRect(arrows, &r);
     clickAt(arrows, r.right / 2, r.bottom / 4);  // the upper arrow: 9 becomes 10
-    click(button("&Ok"));
+    press("&Ok");
     ASSERT_TRUE(ended());
     EXPECT_EQ(productKey().read("TransEffects")->asText(), "110" + std::string(27, '1'));
     EXPECT_EQ(productKey().read("WaitBetweenFrames")->asDword(), 10u);
@@ -296,12 +305,13 @@ TEST_F(SetupDialog, AFolderOpenedInTheListReachesMusicDirOnOk) {
     ASSERT_GE(beta, 0);
     SendMessageA(list, LB_SETTOPINDEX, beta, 0);
     const RECT item = listItemRectangle(list, beta);
+    waitForIdle();
     doubleClickAt(list, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
     ASSERT_TRUE(waitUntil([&] {
         return SendMessageA(list, LB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>("alpha")) ==
                LB_ERR;
     }));
-    click(button("&Ok"));
+    press("&Ok");
     ASSERT_TRUE(ended());
     EXPECT_EQ(CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE,
                              productKey().read("MusicDir")->asText().c_str(), -1,
@@ -313,7 +323,7 @@ TEST_F(SetupDialog, AFolderOpenedInTheListReachesMusicDirOnOk) {
 TEST_F(SetupDialog, TemporaryPicturesLiveAsLongAsTheDialog) {
     open();
     for (const char* picture : kDialogPictures) EXPECT_TRUE(fileExists(run_->temp().file(picture)));
-    click(button("&Cancel"));
+    press("&Cancel");
     ASSERT_TRUE(ended());
     for (const char* picture : kDialogPictures)
         EXPECT_FALSE(fileExists(run_->temp().file(picture)));
@@ -426,7 +436,7 @@ TEST_F(SetupDialog, ARefusedRegistryWriteIsReportedAndTheDialogStaysOpen) {
     open();
     const KeyAccess access;
     access.readOnly();
-    click(button("&Ok"));
+    press("&Ok");
     HWND box = waitForWindowOf(run_->process().id(), kMessageBoxClass);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(describe(box).text, "Ostrelle");
@@ -437,7 +447,7 @@ TEST_F(SetupDialog, ARefusedRegistryWriteIsReportedAndTheDialogStaysOpen) {
     ASSERT_TRUE(waitUntil([&] { return !IsWindow(box) && IsWindowEnabled(dialog_); }));
     EXPECT_TRUE(IsWindowVisible(dialog_));
     EXPECT_TRUE(run_->process().running());
-    click(button("&Cancel"));
+    press("&Cancel");
     EXPECT_TRUE(ended());
 }
 

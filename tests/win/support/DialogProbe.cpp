@@ -70,8 +70,9 @@ void clickAt(HWND window, int x, int y) {
 }
 
 void doubleClickAt(HWND window, int x, int y) {
-    clickAt(window, x, y);
-    clickMouse();
+    const POINT point = onScreen(window, x, y);
+    moveMouseTo(point.x, point.y);
+    doubleClickMouse();
 }
 
 void clickMiddleOf(HWND window) {

@@ -8,5 +8,7 @@ namespace bench {
 void pressKey(WORD virtualKey);
 void moveMouseTo(int x, int y);
 void clickMouse(DWORD downFlag = MOUSEEVENTF_LEFTDOWN, DWORD upFlag = MOUSEEVENTF_LEFTUP);
+// Two left clicks in one go, so nothing comes between them.
+void doubleClickMouse();
 
 }  // namespace bench
