@@ -3,6 +3,7 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -487,6 +488,17 @@ TEST(SetupDialogStart, AMissingTemporaryFolderIsReportedAndTheActivationStopsThe
     PostMessageA(dialog, WM_CLOSE, 0, 0);
     EXPECT_TRUE(setup.waitForExit());
     productKey().deleteKey();
+}
+
+TEST(SetupDialogProgram, HoldsTheAboutTextsOnlyScrambled) {
+    const std::vector<unsigned char> bytes = readFile(saverProgram());
+    const auto holds = [&](const std::string& text) {
+        return std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) != bytes.end();
+    };
+    EXPECT_TRUE(holds("Check here to play music."));  // a text held as it is
+    EXPECT_FALSE(holds("All rights reserved"));
+    EXPECT_FALSE(holds("the right arrow key skips"));
+    EXPECT_FALSE(holds("Your own MIDI songs play"));
 }
 
 }  // namespace
