@@ -1,9 +1,10 @@
-# Cross-compiling with MinGW-w64, posix thread model (GoogleTest needs
-# std::thread and friends). MINGW_TRIPLET is set by the including file.
+# Cross-compiling with MinGW-w64. MINGW_TRIPLET and MINGW_THREAD_MODEL are
+# set by the including file: posix where GoogleTest and the test programs
+# need std::thread and friends, win32 for the shipped programs.
 set(CMAKE_SYSTEM_NAME Windows)
 
-find_program(CMAKE_C_COMPILER NAMES ${MINGW_TRIPLET}-gcc-posix ${MINGW_TRIPLET}-gcc REQUIRED)
-find_program(CMAKE_CXX_COMPILER NAMES ${MINGW_TRIPLET}-g++-posix ${MINGW_TRIPLET}-g++ REQUIRED)
+find_program(CMAKE_C_COMPILER NAMES ${MINGW_TRIPLET}-gcc-${MINGW_THREAD_MODEL} REQUIRED)
+find_program(CMAKE_CXX_COMPILER NAMES ${MINGW_TRIPLET}-g++-${MINGW_THREAD_MODEL} REQUIRED)
 find_program(CMAKE_RC_COMPILER NAMES ${MINGW_TRIPLET}-windres windres REQUIRED)
 
 # The libraries scripts/bootstrap builds for this toolchain (libjpeg-turbo,

@@ -5,7 +5,8 @@
 namespace {
 
 bool selects(std::string_view parameter, char letter) {
-    if (parameter.size() >= 2 && (parameter[0] == '/' || parameter[0] == '-') && parameter[1] == letter)
+    if (parameter.size() >= 2 && (parameter[0] == '/' || parameter[0] == '-') &&
+        parameter[1] == letter)
         return true;
     return !parameter.empty() && parameter[0] == letter;
 }
@@ -27,6 +28,8 @@ RunMode runModeFor(std::string_view firstParameter) {
     if (firstParameter.empty() || selects(firstParameter, 'C')) return RunMode::Setup;
     return RunMode::Saver;
 }
+
+bool drawsScreenPixels(RunMode mode) { return mode == RunMode::Saver || mode == RunMode::Preview; }
 
 std::int32_t parseInteger(const std::string& text) {
     std::string_view digits(text);

@@ -23,6 +23,11 @@ std::string upperCaseParameter(std::string_view argument);
 // C (setup, also for an empty parameter); anything else runs the saver.
 RunMode runModeFor(std::string_view firstParameter);
 
+// Whether the mode draws the photographs pixel for pixel on the screen (the
+// saver and the preview), so Windows must not scale its drawing; the setup
+// dialog, laid out in 96-dpi pixels, keeps the system's scaling.
+bool drawsScreenPixels(RunMode mode);
+
 // A parameter that is not a whole number where one is required.
 class InvalidIntegerError : public std::runtime_error {
 public:

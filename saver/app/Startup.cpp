@@ -14,6 +14,7 @@
 #include "saver/settings/SettingsStore.h"
 #include "saver/setup/TSetup.h"
 #include "toolkit/win32/Application.h"
+#include "toolkit/win32/DpiAwareness.h"
 #include "toolkit/win32/Registry.h"
 
 namespace {
@@ -51,12 +52,14 @@ int runMainWindow(ProcessState& state) {
 
 int startUp(ProcessState& state, const std::string& firstArgument,
             const std::string& secondArgument) {
-    win::Application& app = win::Application::instance();
-    app.hideFromTaskbar();
     state.firstParameter = upperCaseParameter(firstArgument);
     state.secondParameter = upperCaseParameter(secondArgument);
-
     const RunMode chosen = runModeFor(state.firstParameter);
+    // Before the first window, the application's own, comes into being.
+    if (drawsScreenPixels(chosen)) win::declareDpiAware();
+    win::Application& app = win::Application::instance();
+    app.hideFromTaskbar();
+
     if (chosen == RunMode::PasswordChange) {
         changeScreenSaverPassword([&] { return windowFromParameter(state.secondParameter); });
         return 0;

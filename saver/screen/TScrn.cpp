@@ -93,6 +93,7 @@ void TScrn::firstActivation() {
     SetWindowPos(handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ShowCursor(FALSE);
     ShowWindow(handle(), SW_SHOW);
+    monitorCovers_.cover(handle());
     SetCapture(handle());
     process_.random.seed(static_cast<std::uint32_t>(std::time(nullptr)) ^ GetTickCount());
     if (settings.StretchImagesToFit == 1) settings.RandomImagePosition = 0;
@@ -150,6 +151,7 @@ void TScrn::FormClose() {
     Timer1.setEnabled(false);
     flagTimer.setEnabled(false);
     cleanUpSaverMedia();
+    monitorCovers_.remove();
     ShowCursor(TRUE);
 }
 

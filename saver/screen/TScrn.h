@@ -5,6 +5,7 @@
 #include "saver/app/ProcessState.h"
 #include "saver/screen/ExitRules.h"
 #include "saver/screen/FlagAnimation.h"
+#include "saver/screen/MonitorCovers.h"
 #include "saver/screen/Music.h"
 #include "saver/screen/SaverPorts.h"
 #include "saver/screen/Slideshow.h"
@@ -55,5 +56,6 @@ private:
     FlagAnimation flag_;
     Music music_;
     ExitRules exitRules_;
+    MonitorCovers monitorCovers_;
     bool firstActivation_ = false;
 };

@@ -26,6 +26,13 @@ TEST(RunMode, ChosenFromTheFirstTwoCharactersOfTheFirstArgument) {
     for (const Case& c : cases) EXPECT_EQ(modeForArgument(c.argument), c.expected) << '"' << c.argument << '"';
 }
 
+TEST(RunMode, OnlyTheSaverAndThePreviewDrawScreenPixels) {
+    EXPECT_TRUE(drawsScreenPixels(RunMode::Saver));
+    EXPECT_TRUE(drawsScreenPixels(RunMode::Preview));
+    EXPECT_FALSE(drawsScreenPixels(RunMode::Setup));
+    EXPECT_FALSE(drawsScreenPixels(RunMode::PasswordChange));
+}
+
 TEST(RunMode, UpperCasesOnlyAsciiLetters) {
     EXPECT_EQ(upperCaseParameter("/p 12ab-z\xe9"), "/P 12AB-Z\xe9");
 }

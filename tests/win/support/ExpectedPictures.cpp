@@ -111,14 +111,24 @@ void writeBmp(const gfx::Bitmap& picture, const std::string& path) {
     out.write(reinterpret_cast<const char*>(picture.data()), pixelBytes);
 }
 
-}  // namespace
-
-bool screenComesToShow(const gfx::Bitmap& expected, const std::string& name) {
+// Waits until the capture shows the expectation; when it never does, both
+// pictures are kept as BMP files beside the test program for a look.
+bool comesToShow(gfx::Bitmap (*capture)(), const gfx::Bitmap& expected, const std::string& name) {
     gfx::Bitmap shown;
-    if (waitUntil([&] { return (shown = captureScreen()) == expected; })) return true;
+    if (waitUntil([&] { return (shown = capture()) == expected; })) return true;
     writeBmp(shown, programFolder() + name + "-shown.bmp");
     writeBmp(expected, programFolder() + name + "-expected.bmp");
     return false;
+}
+
+}  // namespace
+
+bool screenComesToShow(const gfx::Bitmap& expected, const std::string& name) {
+    return comesToShow(captureScreen, expected, name);
+}
+
+bool desktopComesToShow(const gfx::Bitmap& expected, const std::string& name) {
+    return comesToShow(captureDesktop, expected, name);
 }
 
 }  // namespace bench

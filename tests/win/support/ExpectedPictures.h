@@ -35,5 +35,7 @@ namespace bench {
 // Waits until the screen shows the expectation. When it never does, both
 // pictures are kept as BMP files beside the test program for a look.
 bool screenComesToShow(const gfx::Bitmap& expected, const std::string& name);
+// The same over every monitor (captureDesktop).
+bool desktopComesToShow(const gfx::Bitmap& expected, const std::string& name);
 
 }  // namespace bench

@@ -46,6 +46,11 @@ int screenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
 
 gfx::Bitmap captureScreen() { return capture(0, 0, screenWidth(), screenHeight()); }
 
+gfx::Bitmap captureDesktop() {
+    return capture(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                   GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+}
+
 gfx::Bitmap captureWindow(HWND window) {
     RECT client = {};
     GetClientRect(window, &client);

@@ -20,7 +20,8 @@ struct DrumLane {
 
 // Turns written material into notes with a player's touch: accents on the
 // strong beats, a slight lean on high notes, and small random differences in
-// loudness from a fixed seed. Levels are MIDI velocities before the accents.
+// loudness from a fixed seed. Levels are MIDI velocities before the accents
+// and before the finished song is raised to its stored loudness (master()).
 class Performer {
 public:
     Performer(const Score& score, std::uint32_t seed);

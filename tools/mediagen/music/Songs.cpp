@@ -1,16 +1,28 @@
 #include "tools/mediagen/music/Songs.h"
 
+#include "tools/mediagen/music/Mastering.h"
 #include "tools/mediagen/music/SongBook.h"
 
 namespace mediagen {
 
-std::vector<Song> composeSongs() {
-    return {
-        {"SONG1", renderMidi(americaTheBeautiful())},
-        {"SONG2", renderMidi(amazingGrace())},
-        {"SONG3", renderMidi(simpleGifts())},
-        {"SONG4", renderMidi(homeOnTheRange())},
+const std::vector<StoredSong>& storedSongs() {
+    static const std::vector<StoredSong> songs = {
+        {"SONG1", americaTheBeautiful, 8.5},
+        {"SONG2", amazingGrace, 11.0},
+        {"SONG3", simpleGifts, 11.5},
+        {"SONG4", homeOnTheRange, 13.5},
     };
+    return songs;
 }
 
-} // namespace mediagen
+std::vector<Song> composeSongs() {
+    std::vector<Song> out;
+    for (const StoredSong& song : storedSongs()) {
+        Score score = song.compose();
+        master(score, song.gainDb);
+        out.push_back({song.name, renderMidi(score)});
+    }
+    return out;
+}
+
+}  // namespace mediagen
