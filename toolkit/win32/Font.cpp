@@ -25,7 +25,8 @@ LOGFONTA describe(const std::string& face, int height, bool bold) {
 Font::Font(const std::string& face, int height, bool bold) : Font(describe(face, height, bold)) {}
 
 Font::Font(const LOGFONTA& description) : font_(CreateFontIndirectA(&description)) {
-    if (!font_) throw std::runtime_error(std::string("Cannot create the font ") + description.lfFaceName);
+    if (!font_)
+        throw std::runtime_error(std::string("Cannot create the font ") + description.lfFaceName);
 }
 
 Font Font::of(HWND window) {

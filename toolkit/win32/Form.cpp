@@ -62,9 +62,8 @@ void Form::create() {
     }
     closing_ = false;
     HWND window = CreateWindowExA(params.exStyle, params.className.c_str(), params.caption.c_str(),
-                                  params.style & ~WS_VISIBLE, params.left, params.top,
-                                  params.width, params.height, app.handle(), nullptr, app.module(),
-                                  this);
+                                  params.style & ~WS_VISIBLE, params.left, params.top, params.width,
+                                  params.height, app.handle(), nullptr, app.module(), this);
     if (!window) throw std::runtime_error("Cannot create window " + params.className);
     app.guarded([this] { FormCreate(); });
 }
@@ -89,7 +88,8 @@ int Form::showModal() {
     ModalState state;
     state.previouslyActive = GetActiveWindow();
     ThreadWindows others{handle(), {}};
-    EnumThreadWindows(GetCurrentThreadId(), collectEnabledWindow, reinterpret_cast<LPARAM>(&others));
+    EnumThreadWindows(GetCurrentThreadId(), collectEnabledWindow,
+                      reinterpret_cast<LPARAM>(&others));
     for (HWND window : others.found) EnableWindow(window, FALSE);
     state.disabled = std::move(others.found);
     modal_ = std::move(state);
@@ -137,6 +137,8 @@ std::string Form::caption() const {
 }
 
 void Form::setFont(Font font) {
+    // The old font goes only once no control uses it any more.
+    const std::optional<Font> previous = std::move(font_);
     font_ = std::move(font);
     if (exists())
         EnumChildWindows(handle(), tellFontChanged, reinterpret_cast<LPARAM>(font_->handle()));
@@ -201,8 +203,7 @@ bool Form::handleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
             close();
             result = 0;
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -9,6 +9,11 @@ namespace bench {
 namespace {
 
 void removeTree(const std::string& folder) {
+    for (const std::string& name : foldersIn(folder)) {
+        const std::string path = folder + name;
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        removeTree(path + "\\");
+    }
     for (const std::string& name : filesIn(folder)) {
         const std::string path = folder + name;
         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -19,7 +24,8 @@ void removeTree(const std::string& folder) {
 
 }  // namespace
 
-ScratchFolder::ScratchFolder(const std::string& name) : path_(tempFolder() + "qvbench-" + name + "\\") {
+ScratchFolder::ScratchFolder(const std::string& name)
+    : path_(tempFolder() + "qvbench-" + name + "\\") {
     removeTree(path_);
     CreateDirectoryA(path_.c_str(), nullptr);
 }

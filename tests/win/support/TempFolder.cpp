@@ -1,6 +1,6 @@
-#include <windows.h>
-
 #include "tests/win/support/TempFolder.h"
+
+#include <windows.h>
 
 #include <fstream>
 #include <iterator>
@@ -16,17 +16,26 @@ std::string tempFolder() {
     return folder;
 }
 
-std::vector<std::string> filesIn(const std::string& folder) {
+namespace {
+
+std::vector<std::string> entriesIn(const std::string& folder, bool folders) {
     std::vector<std::string> names;
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
+        const std::string name = found.cFileName;
+        const bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        if (isFolder == folders && name != "." && name != "..") names.push_back(name);
     } while (FindNextFileA(search, &found));
     FindClose(search);
     return names;
 }
+
+}  // namespace
+
+std::vector<std::string> filesIn(const std::string& folder) { return entriesIn(folder, false); }
+std::vector<std::string> foldersIn(const std::string& folder) { return entriesIn(folder, true); }
 
 bool fileExists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;

@@ -9,6 +9,8 @@ namespace bench {
 std::string tempFolder();
 // The names of the files directly in a folder.
 std::vector<std::string> filesIn(const std::string& folder);
+// The names of the folders directly in a folder.
+std::vector<std::string> foldersIn(const std::string& folder);
 bool fileExists(const std::string& path);
 std::vector<unsigned char> readFile(const std::string& path);
 

@@ -78,8 +78,7 @@ bool Button::handleMessage(UINT message, WPARAM, LPARAM, LRESULT&) {
                 if (defaultButton) SendMessageA(defaultButton, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
             }
             return false;
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -5,9 +5,7 @@ namespace win {
 CheckBox::CheckBox(HWND parent, const Bounds& bounds, const std::string& caption)
     : Control(parent, bounds, "BUTTON", caption, BS_AUTOCHECKBOX | WS_TABSTOP) {}
 
-bool CheckBox::checked() const {
-    return SendMessageA(handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
+bool CheckBox::checked() const { return SendMessageA(handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 void CheckBox::setChecked(bool checked) {
     if (checked == this->checked()) return;
@@ -44,8 +42,7 @@ bool CheckBox::handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LR
             result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 

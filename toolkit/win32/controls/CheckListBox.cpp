@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "toolkit/win32/VisualStyles.h"
+#include "toolkit/win32/controls/ListItems.h"
 
 namespace win {
 
@@ -13,11 +14,11 @@ namespace {
 constexpr int kBoxSize = 13;
 constexpr int kBoxMargin = 2;
 constexpr int kDefaultItemHeight = 16;
-constexpr int kCheckBoxPart = 3;        // BP_CHECKBOX of the "BUTTON" style class
-constexpr int kUncheckedNormal = 1;     // CBS_UNCHECKEDNORMAL
-constexpr int kCheckedNormal = 5;       // CBS_CHECKEDNORMAL
-constexpr int kUncheckedDisabled = 4;   // CBS_UNCHECKEDDISABLED
-constexpr int kCheckedDisabled = 8;     // CBS_CHECKEDDISABLED
+constexpr int kCheckBoxPart = 3;       // BP_CHECKBOX of the "BUTTON" style class
+constexpr int kUncheckedNormal = 1;    // CBS_UNCHECKEDNORMAL
+constexpr int kCheckedNormal = 5;      // CBS_CHECKEDNORMAL
+constexpr int kUncheckedDisabled = 4;  // CBS_UNCHECKEDDISABLED
+constexpr int kCheckedDisabled = 8;    // CBS_CHECKEDDISABLED
 
 // Where an item's box lies, from the item's rectangle.
 RECT boxIn(const RECT& item) {
@@ -30,10 +31,10 @@ int textLeft(const RECT& item) { return item.left + 2 * kBoxMargin + kBoxSize; }
 }  // namespace
 
 CheckListBox::CheckListBox(HWND parent, const Bounds& bounds)
-    : Control(parent, bounds, "LISTBOX", "",
-              LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
-                  WS_TABSTOP,
-              WS_EX_CLIENTEDGE) {
+    : OwnerDrawnList(parent, bounds, "LISTBOX", "",
+                     LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+                         WS_VSCROLL | WS_TABSTOP,
+                     WS_EX_CLIENTEDGE) {
     setItemHeight(kDefaultItemHeight);
 }
 
@@ -55,24 +56,17 @@ void CheckListBox::addItem(const std::string& text) {
 int CheckListBox::count() const { return static_cast<int>(marks_.size()); }
 
 std::string CheckListBox::item(int index) const {
-    checkIndex(index);
-    std::string text(SendMessageA(handle(), LB_GETTEXTLEN, index, 0) + 1, '\0');
-    text.resize(SendMessageA(handle(), LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data())));
-    return text;
-}
-
-void CheckListBox::checkIndex(int index) const {
-    if (index < 0 || index >= count())
-        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    checkListIndex(index, count());
+    return listBoxText(handle(), index);
 }
 
 bool CheckListBox::checked(int index) const {
-    checkIndex(index);
+    checkListIndex(index, count());
     return marks_[index];
 }
 
 void CheckListBox::setChecked(int index, bool checked) {
-    checkIndex(index);
+    checkListIndex(index, count());
     if (marks_[index] == checked) return;
     marks_[index] = checked;
     RECT item = {};
@@ -124,62 +118,30 @@ bool CheckListBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
             if (wParam != ' ') return false;
             result = 0;
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
-bool CheckListBox::handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    switch (message) {
-        case WM_COMMAND:
-            // A selection changed by the mouse is the click's: onClick runs once, at the release.
-            if (HIWORD(wParam) != LBN_SELCHANGE || mouseDown_) return false;
-            if (onClick) onClick();
-            result = 0;
-            return true;
-        case WM_DRAWITEM:
-            drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-            result = TRUE;
-            return true;
-        default:
-            return false;
-    }
+bool CheckListBox::notified(WORD code) {
+    // A selection changed by the mouse is the click's: onClick runs once, at the release.
+    if (code != LBN_SELCHANGE || mouseDown_) return false;
+    if (onClick) onClick();
+    return true;
 }
 
-void CheckListBox::drawItem(const DRAWITEMSTRUCT& item) const {
-    HDC dc = item.hDC;
-    const RECT& area = item.rcItem;
-    FillRect(dc, &area, GetSysColorBrush(COLOR_WINDOW));
-    if (item.itemID == static_cast<UINT>(-1) || static_cast<int>(item.itemID) >= count()) {
-        if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &area);
-        return;
-    }
-    const bool mark = marks_[item.itemID];
+void CheckListBox::drawItem(const DrawnItem& drawn) const {
+    const bool mark = marks_[drawn.index()];
     const bool disabled = !enabled();
-    const RECT box = boxIn(area);
+    const RECT box = boxIn(drawn.area());
     const int state = disabled ? (mark ? kCheckedDisabled : kUncheckedDisabled)
                                : (mark ? kCheckedNormal : kUncheckedNormal);
-    if (!drawThemedPart(handle(), L"BUTTON", kCheckBoxPart, state, dc, box)) {
+    if (!drawThemedPart(handle(), L"BUTTON", kCheckBoxPart, state, drawn.dc(), box)) {
         RECT frame = box;
-        DrawFrameControl(dc, &frame, DFC_BUTTON,
-                         DFCS_BUTTONCHECK | (mark ? DFCS_CHECKED : 0) |
-                             (disabled ? DFCS_INACTIVE : 0));
+        DrawFrameControl(
+            drawn.dc(), &frame, DFC_BUTTON,
+            DFCS_BUTTONCHECK | (mark ? DFCS_CHECKED : 0) | (disabled ? DFCS_INACTIVE : 0));
     }
-
-    RECT text = area;
-    text.left = textLeft(area);
-    const bool selected = (item.itemState & ODS_SELECTED) != 0;
-    FillRect(dc, &text, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(disabled   ? COLOR_GRAYTEXT
-                                 : selected ? COLOR_HIGHLIGHTTEXT
-                                            : COLOR_WINDOWTEXT));
-    const std::string caption = this->item(static_cast<int>(item.itemID));
-    RECT inner = text;
-    inner.left += 2;
-    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &inner,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &text);
+    drawn.drawText(this->item(drawn.index()), textLeft(drawn.area()), !disabled, false);
 }
 
 }  // namespace win

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/win32/controls/Control.h"
+#include "toolkit/win32/controls/ListItems.h"
 
 namespace win {
 
@@ -13,7 +13,7 @@ namespace win {
 // selected item, by mouse or keyboard. A click on an item's box, or space,
 // toggles the item's mark; the toggle itself runs nothing (a click runs
 // onClick as any click does). setChecked runs nothing.
-class CheckListBox : public Control {
+class CheckListBox : public OwnerDrawnList {
 public:
     CheckListBox(HWND parent, const Bounds& bounds);
 
@@ -23,7 +23,7 @@ public:
     int itemHeight() const;
 
     void addItem(const std::string& text);
-    int count() const;
+    int count() const override;
     std::string item(int index) const;
 
     // Both throw std::out_of_range "List index out of bounds (<index>)" for
@@ -36,13 +36,12 @@ public:
 
 protected:
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    bool handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool notified(WORD code) override;
+    void drawItem(const DrawnItem& item) const override;
 
 private:
-    void checkIndex(int index) const;
     void toggle(int index);
     void mousePressed(LPARAM lParam);
-    void drawItem(const DRAWITEMSTRUCT& item) const;
 
     std::vector<bool> marks_;
     bool mouseDown_ = false;

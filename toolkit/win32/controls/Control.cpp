@@ -52,10 +52,8 @@ HWND sourceOf(HWND container, UINT message, WPARAM, LPARAM lParam) {
         case WM_CTLCOLORSCROLLBAR:
         case WM_CTLCOLORSTATIC:
         case WM_CHARTOITEM:
-        case WM_VKEYTOITEM:
-            return reinterpret_cast<HWND>(lParam);
-        case WM_NOTIFY:
-            return reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
+        case WM_VKEYTOITEM: return reinterpret_cast<HWND>(lParam);
+        case WM_NOTIFY: return reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
         case WM_DRAWITEM: {
             const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
             return item->CtlType == ODT_MENU ? nullptr : item->hwndItem;
@@ -64,12 +62,9 @@ HWND sourceOf(HWND container, UINT message, WPARAM, LPARAM lParam) {
             const auto* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
             return item->CtlType == ODT_MENU ? nullptr : GetDlgItem(container, item->CtlID);
         }
-        case WM_COMPAREITEM:
-            return reinterpret_cast<const COMPAREITEMSTRUCT*>(lParam)->hwndItem;
-        case WM_DELETEITEM:
-            return reinterpret_cast<const DELETEITEMSTRUCT*>(lParam)->hwndItem;
-        default:
-            return nullptr;
+        case WM_COMPAREITEM: return reinterpret_cast<const COMPAREITEMSTRUCT*>(lParam)->hwndItem;
+        case WM_DELETEITEM: return reinterpret_cast<const DELETEITEMSTRUCT*>(lParam)->hwndItem;
+        default: return nullptr;
     }
 }
 
@@ -83,7 +78,8 @@ Control::Control(HWND parent, const Bounds& bounds, const char* className, const
         exStyle, className, text.c_str(), style | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
         bounds.left, bounds.top, bounds.width, bounds.height, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId())), module, nullptr));
-    if (!window_) throw std::runtime_error(std::string("Cannot create a control of class ") + className);
+    if (!window_)
+        throw std::runtime_error(std::string("Cannot create a control of class ") + className);
     SetPropA(handle(), kControlProperty, this);
     classProc_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc)));
@@ -102,7 +98,9 @@ Control* Control::fromHandle(HWND window) {
     return window ? static_cast<Control*>(GetPropA(window, kControlProperty)) : nullptr;
 }
 
-void Control::setBounds(const Bounds& b) { MoveWindow(handle(), b.left, b.top, b.width, b.height, TRUE); }
+void Control::setBounds(const Bounds& b) {
+    MoveWindow(handle(), b.left, b.top, b.width, b.height, TRUE);
+}
 
 Bounds Control::bounds() const {
     RECT r = {};

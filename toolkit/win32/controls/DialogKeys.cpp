@@ -51,8 +51,8 @@ void press(HWND button) {
 }
 
 bool wantsKey(HWND focus, MSG& message, LRESULT wanted) {
-    const LRESULT code = SendMessageA(focus, WM_GETDLGCODE, message.wParam,
-                                      reinterpret_cast<LPARAM>(&message));
+    const LRESULT code =
+        SendMessageA(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
     return (code & (wanted | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
 }
 
@@ -72,8 +72,8 @@ bool handleDialogKey(MSG& message) {
     if (message.message == WM_KEYDOWN) {
         switch (message.wParam) {
             case VK_TAB:
-                if (wantsKey(message.hwnd, message, DLGC_WANTTAB) ||
-                    GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
+                if (wantsKey(message.hwnd, message, DLGC_WANTTAB) || GetKeyState(VK_CONTROL) < 0 ||
+                    GetKeyState(VK_MENU) < 0)
                     break;
                 moveFocus(root, GetKeyState(VK_SHIFT) < 0);
                 return true;
@@ -88,8 +88,7 @@ bool handleDialogKey(MSG& message) {
                 if (wantsKey(message.hwnd, message, 0)) break;
                 press(form->cancelButton());
                 return true;
-            default:
-                break;
+            default: break;
         }
     }
     return IsDialogMessageA(root, &message);

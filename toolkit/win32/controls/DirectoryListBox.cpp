@@ -1,10 +1,10 @@
 #include "toolkit/win32/controls/DirectoryListBox.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "toolkit/win32/controls/DriveComboBox.h"
 #include "toolkit/win32/controls/FolderPaths.h"
+#include "toolkit/win32/controls/ListItems.h"
 #include "toolkit/win32/controls/ShellIcons.h"
 
 namespace win {
@@ -12,9 +12,7 @@ namespace win {
 namespace {
 
 constexpr int kDefaultItemHeight = 16;
-constexpr int kIndent = 10;   // per level of the path
-constexpr int kIconSize = 16;
-constexpr int kIconGap = 4;
+constexpr int kIndent = 10;  // per level of the path
 
 // The process's current folder, or the system drive's root where that is
 // no folder on a drive (a network path, say).
@@ -30,17 +28,17 @@ std::string startFolder() {
     return existingFolder(std::string(windows, 3)).text();
 }
 
-bool sameFolder(const std::string& a, const std::string& b) {
+bool sameText(const std::string& a, const std::string& b) {
     return lstrcmpiA(a.c_str(), b.c_str()) == 0;
 }
 
 }  // namespace
 
 DirectoryListBox::DirectoryListBox(HWND parent, const Bounds& bounds)
-    : Control(parent, bounds, "LISTBOX", "",
-              LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
-                  WS_TABSTOP,
-              WS_EX_CLIENTEDGE) {
+    : OwnerDrawnList(parent, bounds, "LISTBOX", "",
+                     LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+                         WS_VSCROLL | WS_TABSTOP,
+                     WS_EX_CLIENTEDGE) {
     setItemHeight(kDefaultItemHeight);
     directory_ = startFolder();
     fill();
@@ -51,9 +49,8 @@ DirectoryListBox::~DirectoryListBox() {
 }
 
 void DirectoryListBox::setDirectory(const std::string& path) {
-    const std::string folder = existingFolder(path).text();
-    if (sameFolder(folder, directory_)) return;
-    directory_ = folder;
+    if (sameText(path, directory_)) return;
+    directory_ = existingFolder(path).text();
     fill();
     if (driveSelector_) driveSelector_->followList();
     if (onChange) onChange();
@@ -73,8 +70,7 @@ int DirectoryListBox::itemHeight() const {
 int DirectoryListBox::count() const { return static_cast<int>(entries_.size()); }
 
 std::string DirectoryListBox::item(int index) const {
-    if (index < 0 || index >= count())
-        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    checkListIndex(index, count());
     return entries_[index].name;
 }
 
@@ -89,7 +85,8 @@ void DirectoryListBox::fill() {
     for (const std::string& name : path.names)
         entries.push_back({name, static_cast<int>(entries.size()), true});
     const int current = static_cast<int>(entries.size()) - 1;
-    for (const std::string& name : subfoldersOf(directory_)) entries.push_back({name, current + 1, false});
+    for (const std::string& name : subfoldersOf(directory_))
+        entries.push_back({name, current + 1, false});
     entries_ = std::move(entries);
 
     SendMessageA(handle(), WM_SETREDRAW, FALSE, 0);
@@ -133,55 +130,21 @@ bool DirectoryListBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam,
             open(selectedIndex());
             result = 0;
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
-bool DirectoryListBox::handleNotification(UINT message, WPARAM wParam, LPARAM lParam,
-                                          LRESULT& result) {
-    switch (message) {
-        case WM_COMMAND:
-            if (HIWORD(wParam) != LBN_DBLCLK) return false;
-            open(selectedIndex());
-            result = 0;
-            return true;
-        case WM_DRAWITEM:
-            drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-            result = TRUE;
-            return true;
-        default:
-            return false;
-    }
+bool DirectoryListBox::notified(WORD code) {
+    if (code != LBN_DBLCLK) return false;
+    open(selectedIndex());
+    return true;
 }
 
-void DirectoryListBox::drawItem(const DRAWITEMSTRUCT& item) const {
-    HDC dc = item.hDC;
-    const RECT& area = item.rcItem;
-    FillRect(dc, &area, GetSysColorBrush(COLOR_WINDOW));
-    if (item.itemID == static_cast<UINT>(-1) || static_cast<int>(item.itemID) >= count()) {
-        if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &area);
-        return;
-    }
-    const Entry& entry = entries_[item.itemID];
-    const bool selected = (item.itemState & ODS_SELECTED) != 0;
-    const int iconLeft = area.left + 2 + entry.level * kIndent;
-    const int iconTop = area.top + (area.bottom - area.top - kIconSize) / 2;
-    drawShellIcon(folderIcon(entry.open), dc, iconLeft, iconTop, false);
-
-    RECT text = area;
-    text.left = iconLeft + kIconSize + kIconGap;
-    SIZE extent = {};
-    GetTextExtentPoint32A(dc, entry.name.c_str(), static_cast<int>(entry.name.size()), &extent);
-    text.right = std::min<LONG>(area.right, text.left + extent.cx + 4);
-    FillRect(dc, &text, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    RECT inner = text;
-    inner.left += 2;
-    DrawTextA(dc, entry.name.c_str(), static_cast<int>(entry.name.size()), &inner,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &text);
+void DirectoryListBox::drawItem(const DrawnItem& drawn) const {
+    const Entry& entry = entries_[drawn.index()];
+    const int iconLeft = drawn.area().left + 2 + entry.level * kIndent;
+    drawShellIcon(folderIcon(entry.open), drawn.dc(), iconLeft, drawn.topFor(kShellIconSize));
+    drawn.drawText(entry.name, iconLeft + kShellIconSize + kShellIconGap, enabled(), true);
 }
 
 }  // namespace win

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/win32/controls/Control.h"
+#include "toolkit/win32/controls/ListItems.h"
 
 namespace win {
 
@@ -14,9 +14,8 @@ class DriveComboBox;
 // folder (each level indented, with an open folder), then the current
 // folder's subfolders (closed folders, sorted without regard to case).
 // Double-clicking an item, or Enter on it, opens it: it becomes the current
-// folder. onChange runs whenever the current folder changes, from code too.
-// It starts at the process's current folder.
-class DirectoryListBox : public Control {
+// folder, and onChange runs. It starts at the process's current folder.
+class DirectoryListBox : public OwnerDrawnList {
 public:
     DirectoryListBox(HWND parent, const Bounds& bounds);
     ~DirectoryListBox() override;
@@ -26,8 +25,10 @@ public:
     // The current folder as a full path without a final backslash, except a
     // drive's root, which keeps it ("C:\").
     std::string directory() const { return directory_; }
-    // Makes an existing folder current; throws std::runtime_error, changing
-    // nothing, when it cannot.
+    // Makes an existing folder current and runs onChange, unless the path
+    // is the current one just as directory() gives it (case aside): a path
+    // written otherwise ("C:\Music\") is taken into the list's own form.
+    // Throws std::runtime_error, changing nothing, when there is no such folder.
     void setDirectory(const std::string& path);
     // The drive of the current folder, as an upper-case letter.
     char drive() const;
@@ -35,14 +36,15 @@ public:
     void setItemHeight(int height);
     int itemHeight() const;
 
-    int count() const;
+    int count() const override;
     // An item's name as shown ("C:\" for the root).
     std::string item(int index) const;
     int selectedIndex() const;
 
 protected:
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    bool handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool notified(WORD code) override;
+    void drawItem(const DrawnItem& item) const override;
 
 private:
     friend class DriveComboBox;
@@ -56,7 +58,6 @@ private:
     void fill();
     void open(int index);
     std::string pathOf(int index) const;
-    void drawItem(const DRAWITEMSTRUCT& item) const;
 
     std::string directory_;
     std::vector<Entry> entries_;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "toolkit/win32/controls/DirectoryListBox.h"
+#include "toolkit/win32/controls/ListItems.h"
 
 namespace win {
 
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int kItemHeight = 16;
 constexpr int kVisibleItems = 8;
-constexpr int kIconSize = 16;
-constexpr int kIconGap = 4;
 
 std::string rootOf(char drive) { return {drive, ':', '\\'}; }
 
@@ -37,8 +36,8 @@ std::string driveName(char drive) {
     if (GetDriveTypeA(root.c_str()) == DRIVE_REMOVABLE) return name;
     const QuietDriveErrors quiet;
     char label[MAX_PATH + 1] = {};
-    if (GetVolumeInformationA(root.c_str(), label, sizeof label, nullptr, nullptr, nullptr,
-                              nullptr, 0) &&
+    if (GetVolumeInformationA(root.c_str(), label, sizeof label, nullptr, nullptr, nullptr, nullptr,
+                              0) &&
         label[0])
         name += std::string(" [") + label + "]";
     return name;
@@ -55,9 +54,11 @@ std::string currentFolderOf(char drive) {
 }  // namespace
 
 DriveComboBox::DriveComboBox(HWND parent, const Bounds& bounds, DirectoryListBox& list)
-    : Control(parent, {bounds.left, bounds.top, bounds.width, bounds.height + kItemHeight * kVisibleItems},
-              "COMBOBOX", "",
-              CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP),
+    : OwnerDrawnList(
+          parent,
+          {bounds.left, bounds.top, bounds.width, bounds.height + kItemHeight * kVisibleItems},
+          "COMBOBOX", "",
+          CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP),
       list_(&list) {
     SendMessageA(handle(), CB_SETITEMHEIGHT, 0, kItemHeight);
     sizeTo(bounds.height);
@@ -71,17 +72,22 @@ DriveComboBox::~DriveComboBox() {
 }
 
 void DriveComboBox::setBounds(const Bounds& bounds) {
-    Control::setBounds({bounds.left, bounds.top, bounds.width, bounds.height + kItemHeight * kVisibleItems});
+    Control::setBounds(
+        {bounds.left, bounds.top, bounds.width, bounds.height + kItemHeight * kVisibleItems});
     sizeTo(bounds.height);
 }
 
 void DriveComboBox::sizeTo(int height) {
-    // The closed box is its selection field and the border around it.
-    RECT outer = {};
-    GetWindowRect(handle(), &outer);
-    const int field = static_cast<int>(SendMessageA(handle(), CB_GETITEMHEIGHT, -1, 0));
-    const int border = (outer.bottom - outer.top) - field;
-    SendMessageA(handle(), CB_SETITEMHEIGHT, -1, std::max(1, height - border));
+    // The closed box is its selection field and a frame around it, whose
+    // size depends on the style: the field is sized until the whole fits.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        RECT outer = {};
+        GetWindowRect(handle(), &outer);
+        const int difference = height - (outer.bottom - outer.top);
+        if (difference == 0) return;
+        const auto field = static_cast<int>(SendMessageA(handle(), CB_GETITEMHEIGHT, -1, 0));
+        SendMessageA(handle(), CB_SETITEMHEIGHT, -1, std::max(1, field + difference));
+    }
 }
 
 void DriveComboBox::fill() {
@@ -106,11 +112,8 @@ char DriveComboBox::drive() const {
 int DriveComboBox::count() const { return static_cast<int>(drives_.size()); }
 
 std::string DriveComboBox::item(int index) const {
-    if (index < 0 || index >= count())
-        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
-    std::string text(SendMessageA(handle(), CB_GETLBTEXTLEN, index, 0) + 1, '\0');
-    text.resize(SendMessageA(handle(), CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data())));
-    return text;
+    checkListIndex(index, count());
+    return comboBoxText(handle(), index);
 }
 
 void DriveComboBox::followList() {
@@ -126,7 +129,8 @@ void DriveComboBox::setDrive(char drive) {
     if (!list_) return;
     if (drive != list_->drive()) {
         const auto known = lastFolder_.find(drive);
-        const std::string folder = known != lastFolder_.end() ? known->second : currentFolderOf(drive);
+        const std::string folder =
+            known != lastFolder_.end() ? known->second : currentFolderOf(drive);
         try {
             try {
                 list_->setDirectory(folder);
@@ -142,43 +146,19 @@ void DriveComboBox::setDrive(char drive) {
     if (onChange) onChange();
 }
 
-bool DriveComboBox::handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    switch (message) {
-        case WM_COMMAND: {
-            if (HIWORD(wParam) != CBN_SELCHANGE) return false;
-            const auto index = static_cast<int>(SendMessageA(handle(), CB_GETCURSEL, 0, 0));
-            if (index < 0 || index >= count()) return false;
-            setDrive(drives_[index].letter);
-            result = 0;
-            return true;
-        }
-        case WM_DRAWITEM:
-            drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-            result = TRUE;
-            return true;
-        default:
-            return false;
-    }
+bool DriveComboBox::notified(WORD code) {
+    if (code != CBN_SELCHANGE) return false;
+    const auto index = static_cast<int>(SendMessageA(handle(), CB_GETCURSEL, 0, 0));
+    if (index < 0 || index >= count()) return false;
+    setDrive(drives_[index].letter);
+    return true;
 }
 
-void DriveComboBox::drawItem(const DRAWITEMSTRUCT& item) const {
-    HDC dc = item.hDC;
-    const RECT& area = item.rcItem;
-    const bool selected = (item.itemState & ODS_SELECTED) != 0;
-    FillRect(dc, &area, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    if (item.itemID == static_cast<UINT>(-1) || static_cast<int>(item.itemID) >= count()) return;
-    const int iconTop = area.top + (area.bottom - area.top - kIconSize) / 2;
-    drawShellIcon(drives_[item.itemID].icon, dc, area.left + 2, iconTop, false);
-    const std::string name = this->item(static_cast<int>(item.itemID));
-    RECT text = area;
-    text.left += 2 + kIconSize + kIconGap;
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(!enabled()  ? COLOR_GRAYTEXT
-                                 : selected ? COLOR_HIGHLIGHTTEXT
-                                            : COLOR_WINDOWTEXT));
-    DrawTextA(dc, name.c_str(), static_cast<int>(name.size()), &text,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &area);
+void DriveComboBox::drawItem(const DrawnItem& drawn) const {
+    const int iconLeft = drawn.area().left + 2;
+    drawShellIcon(drives_[drawn.index()].icon, drawn.dc(), iconLeft, drawn.topFor(kShellIconSize));
+    drawn.drawText(this->item(drawn.index()), iconLeft + kShellIconSize + kShellIconGap, enabled(),
+                   false);
 }
 
 }  // namespace win

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/win32/controls/Control.h"
+#include "toolkit/win32/controls/ListItems.h"
 #include "toolkit/win32/controls/ShellIcons.h"
 
 namespace win {
@@ -16,7 +16,7 @@ class DirectoryListBox;
 // "c: [SYSTEM]", linked to a folder list: choosing a drive moves the list to
 // that drive's current folder (its root when none is known), then runs
 // onChange. When the list moves to another drive, the selector follows.
-class DriveComboBox : public Control {
+class DriveComboBox : public OwnerDrawnList {
 public:
     DriveComboBox(HWND parent, const Bounds& bounds, DirectoryListBox& list);
     ~DriveComboBox() override;
@@ -31,12 +31,13 @@ public:
 
     void setBounds(const Bounds& bounds) override;
 
-    int count() const;
+    int count() const override;
     // An item's name as shown.
     std::string item(int index) const;
 
 protected:
-    bool handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool notified(WORD code) override;
+    void drawItem(const DrawnItem& item) const override;
 
 private:
     friend class DirectoryListBox;
@@ -45,7 +46,6 @@ private:
     void sizeTo(int height);
     // Shows the list's drive as chosen, running nothing.
     void followList();
-    void drawItem(const DRAWITEMSTRUCT& item) const;
 
     // Null once the list is gone.
     DirectoryListBox* list_;

@@ -7,7 +7,9 @@ Edit::Edit(HWND parent, const Bounds& bounds, const std::string& text)
 
 void Edit::setMaxLength(int length) { SendMessageA(handle(), EM_SETLIMITTEXT, length, 0); }
 
-int Edit::maxLength() const { return static_cast<int>(SendMessageA(handle(), EM_GETLIMITTEXT, 0, 0)); }
+int Edit::maxLength() const {
+    return static_cast<int>(SendMessageA(handle(), EM_GETLIMITTEXT, 0, 0));
+}
 
 void Edit::selectAll() { SendMessageA(handle(), EM_SETSEL, 0, -1); }
 
@@ -25,8 +27,7 @@ bool Edit::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
             result = callDefault(message, wParam, lParam);
             if (onEnter) onEnter(clicking_);
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -39,7 +39,8 @@ std::string FolderPath::text() const {
 
 FolderPath existingFolder(const std::string& path) {
     const std::string full = fullPathOf(path);
-    const DWORD attributes = full.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesA(full.c_str());
+    const DWORD attributes =
+        full.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesA(full.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
         throw std::runtime_error("The folder \"" + path + "\" does not exist");
     if (!isDriveRoot(full))

@@ -5,6 +5,7 @@
 #include "toolkit/graphics/BmpFile.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/BitmapDrawing.h"
+#include "toolkit/win32/ModuleResource.h"
 
 namespace win {
 
@@ -37,6 +38,14 @@ void Image::invalidate() { InvalidateRect(handle(), nullptr, FALSE); }
 
 void Image::loadFromFile(const std::string& path) {
     picture_ = gfx::loadBmpFile(path);
+    icon_.reset();
+    pictureChanged(picture_.width(), picture_.height());
+}
+
+void Image::loadBmpResource(const std::string& name) {
+    const auto bytes = moduleResource(name, "BMP");
+    if (!bytes) throw std::runtime_error("The program has no picture " + name);
+    picture_ = gfx::decodeBmp({bytes->begin(), bytes->end()});
     icon_.reset();
     pictureChanged(picture_.width(), picture_.height());
 }
@@ -82,8 +91,7 @@ bool Image::handleMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
             paint();
             result = 0;
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

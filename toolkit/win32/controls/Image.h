@@ -24,6 +24,9 @@ public:
 
     // A BMP file; throws std::runtime_error when it cannot be read.
     void loadFromFile(const std::string& path);
+    // A BMP file stored in the program as a resource of type "BMP"; throws
+    // std::runtime_error when there is none or it cannot be read.
+    void loadBmpResource(const std::string& name);
     // An ICON resource of the program, shown at its own size in place of the
     // picture; throws std::runtime_error when there is none.
     void loadIconResource(const std::string& name);

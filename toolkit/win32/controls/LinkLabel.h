@@ -13,8 +13,7 @@ namespace win {
 // cursor over it; onClick runs when it is clicked.
 class LinkLabel : public Label {
 public:
-    LinkLabel(HWND parent, const Bounds& bounds, const std::string& caption,
-              LabelStyle style = {});
+    LinkLabel(HWND parent, const Bounds& bounds, const std::string& caption, LabelStyle style = {});
 
     std::function<void()> onClick;
 

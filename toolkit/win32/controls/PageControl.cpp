@@ -71,7 +71,11 @@ void PageControl::showActivePage() {
         if (focus && IsChild(sheet.handle(), focus)) SetFocus(handle());
         sheet.setVisible(false);
     }
-    if (active >= 0) pages_[active]->setVisible(true);
+    if (active < 0) return;
+    TabSheet& shown = *pages_[active];
+    shown.setVisible(true);
+    // All of it, over whatever the tabs drew there before it showed.
+    RedrawWindow(shown.handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 bool PageControl::handleNotification(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {

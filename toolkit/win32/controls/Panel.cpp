@@ -5,8 +5,7 @@
 namespace win {
 
 Panel::Panel(HWND parent, const Bounds& bounds, Bevel bevel)
-    : Control(parent, bounds, ownWindowClass("TQvPanel"), "", WS_CLIPCHILDREN, WS_EX_CONTROLPARENT),
-      bevel_(bevel) {}
+    : Container(parent, bounds, "TQvPanel"), bevel_(bevel) {}
 
 void Panel::setColor(COLORREF color) {
     color_ = color;
@@ -42,21 +41,11 @@ void Panel::paintBevel(HDC dc) const {
 }
 
 bool Panel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (reflectNotification(handle(), message, wParam, lParam, result)) return true;
-    switch (message) {
-        case WM_ERASEBKGND:
-            paintBackground(reinterpret_cast<HDC>(wParam));
-            result = 1;
-            return true;
-        case WM_PAINT: {
-            PaintDc dc(handle());
-            paintBevel(dc.get());
-            result = 0;
-            return true;
-        }
-        default:
-            return false;
-    }
+    if (message != WM_PAINT) return Container::handleMessage(message, wParam, lParam, result);
+    PaintDc dc(handle());
+    paintBevel(dc.get());
+    result = 0;
+    return true;
 }
 
 }  // namespace win

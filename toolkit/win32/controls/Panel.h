@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "toolkit/win32/controls/Control.h"
+#include "toolkit/win32/controls/Container.h"
 
 namespace win {
 
@@ -10,7 +10,7 @@ enum class Bevel { None, Space, Raised, Lowered };
 
 // A container for other controls (created with panel.handle() as their
 // parent), with a bevel at its edge and a colour of its own or its parent's.
-class Panel : public Control {
+class Panel : public Container {
 public:
     Panel(HWND parent, const Bounds& bounds, Bevel bevel = Bevel::Raised);
 
@@ -25,9 +25,9 @@ public:
 
 protected:
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void paintBackground(HDC dc) const override;
 
 private:
-    void paintBackground(HDC dc) const;
     void paintBevel(HDC dc) const;
 
     Bevel bevel_;

@@ -27,10 +27,8 @@ ShellIcon folderIcon(bool open) {
 
 ShellIcon driveIcon(const std::string& root) { return lookUp(root.c_str(), 0, 0); }
 
-void drawShellIcon(const ShellIcon& icon, HDC dc, int x, int y, bool selected) {
-    if (!icon.list) return;
-    ImageList_Draw(icon.list, icon.index, dc, x, y,
-                   ILD_TRANSPARENT | (selected ? ILD_SELECTED : ILD_NORMAL));
+void drawShellIcon(const ShellIcon& icon, HDC dc, int x, int y) {
+    if (icon.list) ImageList_Draw(icon.list, icon.index, dc, x, y, ILD_TRANSPARENT);
 }
 
 }  // namespace win

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include <string>
@@ -14,10 +15,14 @@ struct ShellIcon {
     int index = -1;
 };
 
+// The small icons' size, and the room a list leaves after one.
+constexpr int kShellIconSize = 16;
+constexpr int kShellIconGap = 4;
+
 ShellIcon folderIcon(bool open);
 // The icon of a drive's root, such as "C:\".
 ShellIcon driveIcon(const std::string& root);
 // Draws it with its top left corner at (x, y); a missing icon draws nothing.
-void drawShellIcon(const ShellIcon& icon, HDC dc, int x, int y, bool selected);
+void drawShellIcon(const ShellIcon& icon, HDC dc, int x, int y);
 
 }  // namespace win

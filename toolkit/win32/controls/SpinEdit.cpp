@@ -11,14 +11,14 @@
 namespace win {
 
 SpinEdit::SpinEdit(HWND parent, const Bounds& bounds, int minimum, int maximum, int value)
-    : Control(parent, bounds, "EDIT", "", ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP | WS_CLIPCHILDREN,
-              WS_EX_CLIENTEDGE),
+    : Control(parent, bounds, "EDIT", "",
+              ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP | WS_CLIPCHILDREN, WS_EX_CLIENTEDGE),
       minimum_(std::min(minimum, maximum)),
       maximum_(std::max(minimum, maximum)),
       value_(std::clamp(value, minimum_, maximum_)) {
     // Inside the box, as one control: its notifications come to the box.
-    arrows_ = CreateWindowExA(0, UPDOWN_CLASSA, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, handle(), nullptr,
-                              Application::instance().module(), nullptr);
+    arrows_ = CreateWindowExA(0, UPDOWN_CLASSA, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, handle(),
+                              nullptr, Application::instance().module(), nullptr);
     if (!arrows_) throw std::runtime_error("Cannot create the arrows of a spin edit");
     SendMessageA(arrows_, UDM_SETRANGE32, minimum_, maximum_);
     placeArrows();
@@ -34,6 +34,7 @@ void SpinEdit::setValue(int value) {
 }
 
 void SpinEdit::show(int value) {
+    if (!handle()) return;  // gone with its form
     setWindowText(std::to_string(value));
     SendMessageA(arrows_, UDM_SETPOS32, 0, value);
 }
@@ -70,8 +71,7 @@ bool SpinEdit::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
             result = callDefault(message, wParam, lParam);
             placeArrows();
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

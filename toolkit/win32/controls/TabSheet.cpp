@@ -14,8 +14,7 @@ Bounds boundsOf(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bott
 }  // namespace
 
 TabSheet::TabSheet(PageControl& pages, const std::string& caption)
-    : Control(pages.handle(), boundsOf(pages.pageArea()), ownWindowClass("TQvTabSheet"), "",
-              WS_CLIPCHILDREN, WS_EX_CONTROLPARENT),
+    : Container(pages.handle(), boundsOf(pages.pageArea()), "TQvTabSheet"),
       pages_(pages),
       caption_(caption) {}
 
@@ -25,18 +24,6 @@ void TabSheet::paintBackground(HDC dc) const {
     if (drawThemedPart(pages_.handle(), L"TAB", kTabPaneBody, 0, dc, client)) return;
     // Without a style the page shows the colour of what holds the page control.
     paintBackgroundOf(GetParent(pages_.handle()), handle(), dc);
-}
-
-bool TabSheet::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (reflectNotification(handle(), message, wParam, lParam, result)) return true;
-    switch (message) {
-        case WM_ERASEBKGND:
-            paintBackground(reinterpret_cast<HDC>(wParam));
-            result = 1;
-            return true;
-        default:
-            return false;
-    }
 }
 
 }  // namespace win

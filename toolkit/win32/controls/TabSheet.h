@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "toolkit/win32/controls/Control.h"
+#include "toolkit/win32/controls/Container.h"
 
 namespace win {
 
@@ -12,19 +12,17 @@ class PageControl;
 // origin is the page area's top left), shown while its page is active. Its
 // background is the page texture of the visual style when one is on, else
 // the colour of the form behind the page control.
-class TabSheet : public Control {
+class TabSheet : public Container {
 public:
     const std::string& caption() const { return caption_; }
     PageControl& pageControl() const { return pages_; }
 
 protected:
-    bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void paintBackground(HDC dc) const override;
 
 private:
     friend class PageControl;
     TabSheet(PageControl& pages, const std::string& caption);
-
-    void paintBackground(HDC dc) const;
 
     PageControl& pages_;
     std::string caption_;

@@ -1,0 +1,72 @@
+#include "tests/win/inprocess/controls/ControlBench.h"
+
+#include "tests/win/support/Input.h"
+#include "toolkit/win32/Application.h"
+
+namespace bench {
+
+ControlHost::ControlHost(int clientWidth, int clientHeight, const std::string& className)
+    : clientWidth_(clientWidth), clientHeight_(clientHeight), className_(className) {
+    create();
+    show();
+    waitUntil([&] { return GetForegroundWindow() == handle() && activations > 0; });
+}
+
+ControlHost::~ControlHost() { close(); }
+
+win::Form::CreateParams ControlHost::createParams() const {
+    CreateParams params;
+    params.className = className_;
+    params.caption = "controls";
+    params.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    params.exStyle = WS_EX_TOPMOST;
+    params.centerOnScreen(clientWidth_, clientHeight_);
+    return params;
+}
+
+void settle() {
+    pumpUntil(
+        [] { return HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE)) == 0; });
+}
+
+void clickAt(HWND window, POINT point, DWORD downFlag, DWORD upFlag) {
+    ClientToScreen(window, &point);
+    moveMouseTo(point.x, point.y);
+    clickMouse(downFlag, upFlag);
+}
+
+void clickCentre(HWND window) {
+    RECT client = {};
+    GetClientRect(window, &client);
+    clickAt(window, {client.right / 2, client.bottom / 2});
+}
+
+void doubleClickAt(HWND window, POINT point) {
+    clickAt(window, point);
+    clickMouse();
+}
+
+void pressKeyWith(WORD modifier, WORD key) {
+    INPUT inputs[4] = {};
+    for (INPUT& input : inputs) input.type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = modifier;
+    inputs[1].ki.wVk = key;
+    inputs[2].ki.wVk = key;
+    inputs[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs[3].ki.wVk = modifier;
+    inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(4, inputs, sizeof(INPUT));
+}
+
+void typeText(const std::string& text) {
+    for (char c : text) {
+        INPUT inputs[2] = {};
+        inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+        inputs[0].ki.wScan = inputs[1].ki.wScan = static_cast<unsigned char>(c);
+        inputs[0].ki.dwFlags = KEYEVENTF_UNICODE;
+        inputs[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        SendInput(2, inputs, sizeof(INPUT));
+    }
+}
+
+}  // namespace bench

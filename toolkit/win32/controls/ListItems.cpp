@@ -1,0 +1,86 @@
+#include "toolkit/win32/controls/ListItems.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace win {
+
+namespace {
+
+constexpr int kTextMargin = 2;
+
+std::string itemText(HWND window, int index, UINT lengthMessage, UINT textMessage) {
+    const LRESULT length = SendMessageA(window, lengthMessage, index, 0);
+    if (length < 0) return {};
+    std::string text(length + 1, '\0');
+    const LRESULT copied =
+        SendMessageA(window, textMessage, index, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(copied < 0 ? 0 : copied);
+    return text;
+}
+
+}  // namespace
+
+void checkListIndex(int index, int count) {
+    if (index < 0 || index >= count)
+        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+std::string listBoxText(HWND list, int index) {
+    return itemText(list, index, LB_GETTEXTLEN, LB_GETTEXT);
+}
+
+std::string comboBoxText(HWND combo, int index) {
+    return itemText(combo, index, CB_GETLBTEXTLEN, CB_GETLBTEXT);
+}
+
+DrawnItem::DrawnItem(const DRAWITEMSTRUCT& item, int count)
+    : item_(item),
+      exists_(item.itemID != static_cast<UINT>(-1) && static_cast<int>(item.itemID) < count) {
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_WINDOW));
+    if (!exists_ && (item.itemState & ODS_FOCUS)) DrawFocusRect(item.hDC, &item.rcItem);
+}
+
+int DrawnItem::topFor(int height) const {
+    return area().top + (area().bottom - area().top - height) / 2;
+}
+
+void DrawnItem::drawText(const std::string& text, int left, bool enabled, bool tight) const {
+    RECT band = area();
+    band.left = left;
+    if (tight) {
+        SIZE extent = {};
+        GetTextExtentPoint32A(dc(), text.c_str(), static_cast<int>(text.size()), &extent);
+        band.right = std::min<LONG>(band.right, left + extent.cx + 2 * kTextMargin);
+    }
+    const bool selected = (item_.itemState & ODS_SELECTED) != 0;
+    FillRect(dc(), &band, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    SetBkMode(dc(), TRANSPARENT);
+    SetTextColor(dc(), GetSysColor(!enabled   ? COLOR_GRAYTEXT
+                                   : selected ? COLOR_HIGHLIGHTTEXT
+                                              : COLOR_WINDOWTEXT));
+    RECT inner = band;
+    inner.left += kTextMargin;
+    DrawTextA(dc(), text.c_str(), static_cast<int>(text.size()), &inner,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    if (item_.itemState & ODS_FOCUS) DrawFocusRect(dc(), &band);
+}
+
+bool OwnerDrawnList::handleNotification(UINT message, WPARAM wParam, LPARAM lParam,
+                                        LRESULT& result) {
+    switch (message) {
+        case WM_COMMAND:
+            if (!notified(HIWORD(wParam))) return false;
+            result = 0;
+            return true;
+        case WM_DRAWITEM: {
+            const DrawnItem item(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), count());
+            if (item.exists()) drawItem(item);
+            result = TRUE;
+            return true;
+        }
+        default: return false;
+    }
+}
+
+}  // namespace win

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "toolkit/win32/controls/Control.h"
+
+namespace win {
+
+// What the lists of the toolkit (the check list, the folder list, the drive
+// selector) share about their items.
+
+// Throws std::out_of_range "List index out of bounds (<index>)" unless the
+// index lies in 0 .. count - 1.
+void checkListIndex(int index, int count);
+
+// An item's text, from a list box or the list of a combo box.
+std::string listBoxText(HWND list, int index);
+std::string comboBoxText(HWND combo, int index);
+
+// Drawing one item on WM_DRAWITEM: its background first, then what the
+// list puts at its left, then its text.
+class DrawnItem {
+public:
+    DrawnItem(const DRAWITEMSTRUCT& item, int count);
+
+    // False when the item stands for no entry (the focus of an empty list,
+    // drawn already): nothing else is to be drawn.
+    bool exists() const { return exists_; }
+    int index() const { return static_cast<int>(item_.itemID); }
+    HDC dc() const { return item_.hDC; }
+    const RECT& area() const { return item_.rcItem; }
+    // Where something of this height stands centred in the item.
+    int topFor(int height) const;
+
+    // The text from `left`, highlighted when the item is selected (the
+    // highlight as wide as the text alone when `tight`), and the focus.
+    void drawText(const std::string& text, int left, bool enabled, bool tight) const;
+
+private:
+    const DRAWITEMSTRUCT& item_;
+    bool exists_;
+};
+
+// A list or drop-down list whose items the control draws itself; it hears
+// of the list's own notifications (LBN_*, CBN_*) through notified.
+class OwnerDrawnList : public Control {
+public:
+    virtual int count() const = 0;
+
+protected:
+    using Control::Control;
+
+    bool handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    // Returns true when it handled the notification.
+    virtual bool notified(WORD code) = 0;
+    virtual void drawItem(const DrawnItem& item) const = 0;
+};
+
+}  // namespace win
