@@ -58,15 +58,4 @@ void pressKeyWith(WORD modifier, WORD key) {
     SendInput(4, inputs, sizeof(INPUT));
 }
 
-void typeText(const std::string& text) {
-    for (char c : text) {
-        INPUT inputs[2] = {};
-        inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-        inputs[0].ki.wScan = inputs[1].ki.wScan = static_cast<unsigned char>(c);
-        inputs[0].ki.dwFlags = KEYEVENTF_UNICODE;
-        inputs[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
-        SendInput(2, inputs, sizeof(INPUT));
-    }
-}
-
 }  // namespace bench

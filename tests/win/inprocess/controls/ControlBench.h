@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "tests/win/support/Input.h"
 #include "tests/win/support/Wait.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/Form.h"
@@ -54,6 +55,5 @@ void clickAt(HWND window, POINT point, DWORD downFlag = MOUSEEVENTF_LEFTDOWN,
 void clickCentre(HWND window);
 void doubleClickAt(HWND window, POINT point);
 void pressKeyWith(WORD modifier, WORD key);
-void typeText(const std::string& text);
 
 }  // namespace bench
