@@ -100,8 +100,7 @@ void TScrn::firstActivation() {
     engine_.finish();
     music_.reset();
     if (settings.ShowFlag == 1 && !loadFlagStrip()) return;
-    // The base picture does not fit: small screens always get scaled pictures.
-    if (width < kBasePictureWidth || height < kBasePictureHeight) {
+    if (isSmallScreen(width, height)) {
         settings.StretchImagesToFit = 1;
         settings.RandomImagePosition = 0;
     }

@@ -29,6 +29,10 @@ std::string storedSongFile(int number) {
     return inTemporaryFolder("b39fjxdaa" + std::to_string(number) + ".mid");
 }
 std::string previewThumbnailFile() { return inTemporaryFolder("resldtmp.bmp"); }
+std::string largePreviewFile() { return inTemporaryFolder("jj11.bmp"); }
+std::string smallPreviewFile() { return inTemporaryFolder("jj12.bmp"); }
+std::string leftThumbnailFile() { return inTemporaryFolder("znvfq1.bmp"); }
+std::string rightThumbnailFile() { return inTemporaryFolder("znvfq2.bmp"); }
 
 std::vector<std::string> saverMediaFiles() {
     std::vector<std::string> files;

@@ -13,6 +13,12 @@ std::string storedSongFile(int number);  // "b39fjxdaa<n>.mid"
 std::string previewThumbnailFile();      // "resldtmp.bmp"
 // Every copy the saver makes: the photographs, the flag strip, the songs.
 std::vector<std::string> saverMediaFiles();
+// The setup dialog's copies: its monitor's two photographs and the two
+// thumbnails on show.
+std::string largePreviewFile();    // "jj11.bmp"
+std::string smallPreviewFile();    // "jj12.bmp"
+std::string leftThumbnailFile();   // "znvfq1.bmp"
+std::string rightThumbnailFile();  // "znvfq2.bmp"
 
 // The stored resources behind them.
 std::string photographResource(int number);  // "IMAGE<n>"

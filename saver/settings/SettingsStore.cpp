@@ -122,3 +122,16 @@ void loadSettings(RegistryAccess& registry, Settings& settings) {
     settings.ShowPictures = loadText(registry, {SettingName::ShowPictures, SettingDefault::ShowPictures,
                                                 SettingDefault::ShowPictures, nullptr});
 }
+
+void saveSettings(RegistryAccess& registry, const Settings& settings) {
+    const KeyRelease release(registry);
+    openForWriting(registry);
+    registry.writeDword(SettingName::WaitBetweenFrames, settings.WaitBetweenFrames);
+    registry.writeDword(SettingName::StretchImagesToFit, settings.StretchImagesToFit);
+    registry.writeDword(SettingName::RandomImagePosition, settings.RandomImagePosition);
+    registry.writeDword(SettingName::ShowFlag, settings.ShowFlag);
+    registry.writeString(SettingName::TransEffects, settings.TransEffects);
+    registry.writeDword(SettingName::PlayMusic, settings.PlayMusic);
+    registry.writeString(SettingName::MusicDir, settings.MusicDir);
+    registry.writeString(SettingName::ShowPictures, settings.ShowPictures);
+}

@@ -48,3 +48,10 @@ inline constexpr char MusicDirBlankTrace[] = "MusicDir = blank??";
 // placement, pause range, final backslash) change the record only. A default
 // that cannot be written raises RegistryError; it is not caught here.
 void loadSettings(RegistryAccess& registry, Settings& settings);
+
+// Writes all eight values of the record to the product key, creating it when
+// missing, in the order the setup dialog saves them: WaitBetweenFrames,
+// StretchImagesToFit, RandomImagePosition, ShowFlag, TransEffects,
+// PlayMusic, MusicDir, ShowPictures. A failed write raises RegistryError;
+// the values written before it stay written.
+void saveSettings(RegistryAccess& registry, const Settings& settings);

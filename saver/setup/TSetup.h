@@ -1,16 +1,63 @@
 #pragma once
 
-#include "saver/app/ProcessState.h"
-#include "toolkit/win32/Form.h"
+#include <array>
+#include <memory>
+#include <string>
 
-// The setup dialog: a fixed dialog frame of 438 x 370 client pixels, centred.
+#include "saver/app/ProcessState.h"
+#include "saver/setup/AboutTexts.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/win32/Form.h"
+#include "toolkit/win32/Timer.h"
+
+namespace win {
+class Button;
+class PageControl;
+}  // namespace win
+class ScreenPage;
+class TransitionsPage;
+class MusicPage;
+class AboutPage;
+class ServicesPage;
+class PicturesPage;
+
+// The setup dialog: six pages whose controls write straight into the
+// settings record, a preview monitor redrawn twice a second, and OK (save
+// and end), Cancel (end) and Test (run the saver with the unsaved settings).
 class TSetup : public win::Form {
 public:
-    explicit TSetup(ProcessState& process) : process_(process) {}
+    explicit TSetup(ProcessState& process);
+    ~TSetup() override;
 
 protected:
     CreateParams createParams() const override;
+    void FormCreate() override;
+    void FormActivate() override;
+    void FormClose() override;
 
 private:
+    void dddClick();
+    void eeeClick();
+    void fffClick();
+    void setThemeColor();
+    void timerRandomImageTimer();
+
     ProcessState& process_;
+    // Unscrambled once, as the program starts.
+    const std::array<std::string, kAboutTextCount> aboutTexts_;
+    bool firstActivation_ = false;
+    // imgFlag: the small flag of the preview monitor.
+    gfx::Bitmap smallFlag_;
+
+    std::unique_ptr<win::PageControl> PageControl1;
+    std::unique_ptr<ScreenPage> screenPage_;
+    std::unique_ptr<TransitionsPage> transitionsPage_;
+    std::unique_ptr<MusicPage> musicPage_;
+    std::unique_ptr<AboutPage> aboutPage_;
+    std::unique_ptr<ServicesPage> servicesPage_;
+    std::unique_ptr<PicturesPage> picturesPage_;
+    std::unique_ptr<win::Button> OKButton;
+    std::unique_ptr<win::Button> cancelbutton;
+    std::unique_ptr<win::Button> testbutton;
+    win::Timer timerRandomImage;
 };

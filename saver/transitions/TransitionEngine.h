@@ -34,6 +34,10 @@ inline constexpr int kSourceWidth = 1024;
 inline constexpr int kSourceHeight = 768;
 inline constexpr int kBasePictureWidth = 800;
 inline constexpr int kBasePictureHeight = 600;
+// Screens the base picture does not fit: they always get scaled pictures.
+constexpr bool isSmallScreen(int width, int height) {
+    return width < kBasePictureWidth || height < kBasePictureHeight;
+}
 inline constexpr int kFlagFrameWidth = 200;
 inline constexpr int kFlagFrameHeight = 116;
 

@@ -85,7 +85,7 @@ std::string MemoryRegistry::readString(const std::string& name) {
 }
 
 void MemoryRegistry::write(const std::string& name, const Value& value) {
-    if (failWrites_ || !openKey_) throw RegistryError(failedToSetDataMessage(name));
+    if (failWrites_ || !openKey_ || name == failingValue_) throw RegistryError(failedToSetDataMessage(name));
     keys_.at(*openKey_).insert_or_assign(name, value);
     writes_.push_back({*openKey_, name, value});
 }

@@ -41,6 +41,8 @@ public:
     bool keyOpen() const { return openKey_.has_value(); }
     void failKeyCreation(bool fail) { failKeyCreation_ = fail; }
     void failWrites(bool fail) { failWrites_ = fail; }
+    // Only writes of this one value fail, as a value locked by policy would.
+    void failWritesOf(const std::string& name) { failingValue_ = name; }
 
     bool openKey(const std::string& path, bool create) override;
     void closeKey() override;
@@ -61,6 +63,7 @@ private:
     std::vector<Write> writes_;
     bool failKeyCreation_ = false;
     bool failWrites_ = false;
+    std::optional<std::string> failingValue_;
 };
 
 // Readable failure messages for the recorded writes.

@@ -320,6 +320,54 @@ TEST_F(SettingsLoader, ADefaultThatCannotBeStoredEndsTheLoadNamingTheValue) {
     }
 }
 
+TEST(SettingsSave, WritesAllEightInTheDialogsOrderCreatingTheKey) {
+    MemoryRegistry registry;
+    Settings record = storedRecord();
+    record.StretchImagesToFit = 1;  // both placement flags on are written as they are
+    saveSettings(registry, record);
+    const std::vector<Write> expected = {
+        written("WaitBetweenFrames", Value::dword(12)),
+        written("StretchImagesToFit", Value::dword(1)),
+        written("RandomImagePosition", Value::dword(1)),
+        written("ShowFlag", Value::dword(0)),
+        written("TransEffects", Value::text("101")),
+        written("PlayMusic", Value::dword(0)),
+        written("MusicDir", Value::text("d:\\music\\")),
+        written("ShowPictures", Value::text("01100000000000000001")),
+    };
+    EXPECT_EQ(registry.writes(), expected);
+    EXPECT_FALSE(registry.keyOpen());
+
+    // What was saved loads back as the same record (but for the placement rule).
+    Settings loaded;
+    loadSettings(registry, loaded);
+    record.StretchImagesToFit = 0;
+    EXPECT_EQ(fields(loaded), fields(record));
+}
+
+TEST(SettingsSave, AFailedWriteStopsThereKeepingTheValuesBefore) {
+    struct Case {
+        const char* failing;
+        std::size_t writtenBefore;
+    };
+    for (const Case c : {Case{"WaitBetweenFrames", 0}, Case{"PlayMusic", 5}, Case{"ShowPictures", 7}}) {
+        MemoryRegistry registry;
+        registry.failWritesOf(c.failing);
+        try {
+            saveSettings(registry, storedRecord());
+            ADD_FAILURE() << "no error for " << c.failing;
+        } catch (const RegistryError& error) {
+            EXPECT_EQ(error.what(), "Failed to set data for '" + std::string(c.failing) + "'");
+        }
+        EXPECT_EQ(registry.writes().size(), c.writtenBefore) << c.failing;
+        EXPECT_FALSE(registry.keyOpen()) << c.failing;
+    }
+    MemoryRegistry locked;
+    locked.failKeyCreation(true);
+    EXPECT_THROW(saveSettings(locked, storedRecord()), RegistryError);
+    EXPECT_FALSE(locked.hasKey(ProductKeyPath));
+}
+
 TEST(BackslashRule, AppendsOneOnlyWhereMissing) {
     EXPECT_EQ(withTrailingBackslash("d:\\music"), "d:\\music\\");
     EXPECT_EQ(withTrailingBackslash("d:\\music\\"), "d:\\music\\");

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <utility>
 #include <stdexcept>
 #include <vector>
 
 #include "tests/win/support/ErrorBox.h"
+#include "tests/win/support/HostWindow.h"
 #include "tests/win/support/Wait.h"
 #include "tests/win/support/WindowProbe.h"
 #include "toolkit/win32/Application.h"
@@ -33,8 +33,7 @@ protected:
     void FormCreate() override { events.push_back(IsWindowVisible(handle()) ? "create shown" : "create hidden"); }
     void FormActivate() override {
         events.push_back("activate");
-        // Once only: the error box takes the activation away and gives it back.
-        if (std::exchange(failOnActivate, false)) throw std::runtime_error("activation failed");
+        if (failOnActivate) throw std::runtime_error("activation failed");
     }
     void FormClose() override { events.push_back("close"); }
 };
@@ -92,6 +91,30 @@ TEST(Toolkit, ErrorRoutesTakeTheErrorsOfHandlersWhileTheyLive) {
     ASSERT_TRUE(bench::waitUntil([&] { return !outerSeen.empty(); }));
     EXPECT_EQ(innerSeen, (std::vector<std::string>{"activation failed"}));
     EXPECT_EQ(outerSeen, (std::vector<std::string>{"Unknown error"}));
+}
+
+TEST(Toolkit, FormActivatesWhenItTakesOverFromAnotherFormOnly) {
+    ProbeForm form;
+    form.create();
+    form.show();
+    ASSERT_TRUE(bench::waitUntil([&] { return form.events.size() == 2; }));
+
+    // Another program's window (or a message box) taking the activation
+    // away and giving it back is no new activation.
+    bench::HostWindow other(50, 50, true);
+    SetActiveWindow(other.handle());
+    SetActiveWindow(form.handle());
+    EXPECT_EQ(form.events.size(), 2u);
+
+    // A form shown over it and closed again is.
+    ProbeForm over;
+    over.create();
+    over.show();
+    ASSERT_TRUE(bench::waitUntil([&] { return over.events.size() == 2; }));
+    over.close();
+    SetActiveWindow(form.handle());
+    EXPECT_EQ(form.events, (std::vector<std::string>{"create hidden", "activate", "activate"}));
+    form.close();
 }
 
 TEST(Toolkit, HidingFromTheTaskbarMakesTheOwnerAHiddenToolWindow) {

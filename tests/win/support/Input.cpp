@@ -61,4 +61,13 @@ void clickMouse(DWORD downFlag, DWORD upFlag) {
     SendInput(2, inputs, sizeof(INPUT));
 }
 
+void doubleClickMouse() {
+    INPUT inputs[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        inputs[i].type = INPUT_MOUSE;
+        inputs[i].mi.dwFlags = i % 2 == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    }
+    SendInput(4, inputs, sizeof(INPUT));
+}
+
 }  // namespace bench

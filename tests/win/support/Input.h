@@ -15,5 +15,7 @@ void pressKeys(std::initializer_list<WORD> virtualKeys);
 void typeText(const std::string& text);
 void moveMouseTo(int x, int y);
 void clickMouse(DWORD downFlag = MOUSEEVENTF_LEFTDOWN, DWORD upFlag = MOUSEEVENTF_LEFTUP);
+// Two left clicks in one go, so nothing comes between them.
+void doubleClickMouse();
 
 }  // namespace bench

@@ -1,20 +1,20 @@
 #include "tests/win/support/SaverRun.h"
 
-#include "tests/win/support/SaverUnderTest.h"
 #include "tests/win/support/ScreenPixels.h"
 #include "tests/win/support/Wait.h"
 #include "tests/win/support/WindowProbe.h"
 
 namespace bench {
 
-SaverRun::SaverRun(const std::string& name, const std::map<std::string, StoredValue>& settings)
+SaverRun::SaverRun(const std::string& name, const std::map<std::string, StoredValue>& settings,
+                   const std::vector<std::string>& arguments, const std::string& windowClass)
     : temp_(std::make_unique<ScratchFolder>(name)) {
     const RegistryProbe key = productKey();
     key.deleteKey();
     for (const auto& [value, stored] : settings) key.write(value, stored);
     process_ = std::make_unique<Process>(
-        Process::start(saverProgram(), {"/s"}, temp_->asTemporaryFolder()));
-    window_ = waitForWindowOf(process_->id(), kSaverClass);
+        Process::start(saverProgram(), arguments, temp_->asTemporaryFolder()));
+    window_ = waitForWindowOf(process_->id(), windowClass);
 }
 
 SaverRun::~SaverRun() {

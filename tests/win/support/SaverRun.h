@@ -6,16 +6,19 @@
 
 #include "tests/win/support/Process.h"
 #include "tests/win/support/RegistryProbe.h"
+#include "tests/win/support/SaverUnderTest.h"
 #include "tests/win/support/ScratchFolder.h"
 
 namespace bench {
 
-// One run of the real saver (qv.scr /s) with stored settings of the test's
-// choosing and a temporary folder of its own. The settings and the folder
-// go when the run does.
+// One run of the real saver (qv.scr /s, or another switch and the window it
+// opens) with stored settings of the test's choosing and a temporary folder
+// of its own. The settings and the folder go when the run does.
 class SaverRun {
 public:
-    SaverRun(const std::string& name, const std::map<std::string, StoredValue>& settings);
+    SaverRun(const std::string& name, const std::map<std::string, StoredValue>& settings,
+             const std::vector<std::string>& arguments = {"/s"},
+             const std::string& windowClass = kSaverClass);
     ~SaverRun();
 
     Process& process() { return *process_; }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "saver/setup/EffectList.h"
+#include "saver/setup/OptionBox.h"
+#include "toolkit/win32/controls/CheckBox.h"
+#include "toolkit/win32/controls/CheckListBox.h"
+
+// The dialog's controls as the page rules see them.
+class CheckBoxOption final : public OptionBox {
+public:
+    explicit CheckBoxOption(win::CheckBox& box) : box_(box) {}
+    bool checked() const override { return box_.checked(); }
+    void setChecked(bool checked) override { box_.setChecked(checked); }
+    void setEnabled(bool enabled) override { box_.setEnabled(enabled); }
+
+private:
+    win::CheckBox& box_;
+};
+
+class CheckListEffects final : public EffectChecks {
+public:
+    explicit CheckListEffects(win::CheckListBox& list) : list_(list) {}
+    int count() const override { return list_.count(); }
+    bool checked(int index) const override { return list_.checked(index); }
+    void setChecked(int index, bool checked) override { list_.setChecked(index, checked); }
+    void setEnabled(bool enabled) override { list_.setEnabled(enabled); }
+
+private:
+    win::CheckListBox& list_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+// The setup dialog's stored pictures go through temporary files, as the
+// picture loaders read files. Copies raise ResourceFileError when a file
+// cannot be written.
+
+// The two thumbnails of the pair that starts at leftPicture.
+void extractThumbnailPair(int leftPicture);
+// The monitor's two photographs and the first pair of thumbnails.
+void extractDialogPictures();
+// Removes all four copies; a missing one is no error, and nothing raises.
+void deleteDialogPictures();

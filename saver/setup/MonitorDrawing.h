@@ -1,0 +1,34 @@
+#pragma once
+
+#include "saver/transitions/RandomSource.h"
+#include "toolkit/graphics/Bitmap.h"
+
+// The pictures the preview monitor is drawn from.
+struct MonitorPictures {
+    const gfx::Bitmap& emptyMonitor;  // a monitor whose screen is (12, 10, 90, 69)
+    const gfx::Bitmap& largeScreen;   // a photograph the size of that screen
+    const gfx::Bitmap& smallScreen;   // the same photograph at half size
+    const gfx::Bitmap& smallFlag;
+};
+
+// What the monitor shows: the states of the Screen page's boxes, and whether
+// the screen is small (which always shows the stretched photograph).
+struct MonitorMode {
+    bool stretch = false;
+    bool random = false;
+    bool flag = false;
+    bool smallScreen = false;
+};
+
+// Top-left corners a randomly placed small photograph can take.
+inline constexpr int kRandomLeftMin = 12;
+inline constexpr int kRandomLeftChoices = 35;
+inline constexpr int kRandomTopMin = 12;
+inline constexpr int kRandomTopChoices = 17;
+
+// The visible monitor's drawing: the empty monitor with the photograph
+// stretched over its screen, or at half size (at its top-left corner or at a
+// random place, drawing left then top), and the small flag over it. The
+// result is what the 105 x 105 monitor control shows from its top-left
+// corner; the control's background shows beyond it.
+gfx::Bitmap redrawMonitor(const MonitorPictures& pictures, MonitorMode mode, RandomSource& random);

@@ -1,0 +1,60 @@
+#include "saver/setup/ScreenPage.h"
+
+#include "saver/settings/MediaFiles.h"
+#include "saver/setup/MonitorDrawing.h"
+#include "saver/setup/SetupTexts.h"
+#include "saver/transitions/TransitionEngine.h"
+#include "toolkit/graphics/BmpFile.h"
+#include "toolkit/win32/BmpResource.h"
+
+namespace {
+
+constexpr char kEmptyMonitorResource[] = "MONITOR";
+constexpr win::LabelStyle kWrapped{true, win::Alignment::Left};
+
+bool screenIsSmall() {
+    return isSmallScreen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+}
+
+}  // namespace
+
+ScreenPage::ScreenPage(win::TabSheet& sheet, Settings& settings, RandomSource& random,
+                       const gfx::Bitmap& smallFlag)
+    : random_(random),
+      smallFlag_(smallFlag),
+      emptyMonitor_(win::loadBmpResource(kEmptyMonitorResource)),
+      Panel1(sheet.handle(), {8, 8, 108, 108}, win::Bevel::Lowered),
+      imgMonitor(Panel1.handle(), {1, 1, 105, 105}),
+      Label1(sheet.handle(), {16, 120, 113, 25}, SetupText::PreviewWindow),
+      chkStretchImagesToFit(sheet.handle(), {144, 0, 17, 33}),
+      Label6(sheet.handle(), {160, 8, 273, 33}, SetupText::ScaleImages, kWrapped),
+      chkRandomImagePosition(sheet.handle(), {144, 40, 17, 33}),
+      Label9(sheet.handle(), {160, 48, 265, 49}, SetupText::RandomPositions, kWrapped),
+      chkShowFlag(sheet.handle(), {144, 88, 17, 33}),
+      Label11(sheet.handle(), {160, 96, 265, 41}, SetupText::ShowFlag, kWrapped),
+      lblLowResWarning(sheet.handle(), {144, 136, 281, 73}, "", kWrapped),
+      Label7(sheet.handle(), {8, 224, 416, 57}, SetupText::ScreenHelp, kWrapped),
+      rules_(settings, {stretchOption_, randomOption_, flagOption_}, [this] { redrawMonitor(); }) {
+    chkStretchImagesToFit.onClick = [this] { rules_.chkStretchImagesToFitClick(); };
+    chkRandomImagePosition.onClick = [this] { rules_.chkRandomImagePositionClick(); };
+    chkShowFlag.onClick = [this] { rules_.chkShowFlagClick(); };
+    win::setTabOrder({&chkStretchImagesToFit, &chkRandomImagePosition, &Panel1, &chkShowFlag});
+}
+
+void ScreenPage::loadScreenPictures() {
+    largeScreen_ = gfx::loadBmpFile(largePreviewFile());
+    smallScreen_ = gfx::loadBmpFile(smallPreviewFile());
+}
+
+void ScreenPage::fill() { rules_.fill(); }
+
+void ScreenPage::applyLowResolutionRule() {
+    lblLowResWarning.setCaption(rules_.applyLowResolution(screenIsSmall()));
+}
+
+void ScreenPage::redrawMonitor() {
+    const MonitorMode mode{chkStretchImagesToFit.checked(), chkRandomImagePosition.checked(),
+                           chkShowFlag.checked(), screenIsSmall()};
+    imgMonitor.setPicture(
+        ::redrawMonitor({emptyMonitor_, largeScreen_, smallScreen_, smallFlag_}, mode, random_));
+}

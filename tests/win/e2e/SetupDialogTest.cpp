@@ -1,0 +1,504 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "saver/setup/MonitorDrawing.h"
+#include "tests/win/support/DialogProbe.h"
+#include "tests/win/support/ErrorBox.h"
+#include "tests/win/support/ExpectedPictures.h"
+#include "tests/win/support/Input.h"
+#include "tests/win/support/RemoteControls.h"
+#include "tests/win/support/SaverRun.h"
+#include "tests/win/support/ScreenPixels.h"
+#include "tests/win/support/TempFolder.h"
+#include "tests/win/support/UrlRecorder.h"
+#include "tests/win/support/Wait.h"
+#include "toolkit/graphics/BmpFile.h"
+#include "toolkit/win32/Handles.h"
+
+using namespace bench;
+
+namespace {
+
+enum Page { kScreen, kTransitions, kMusic, kAbout, kServices, kPictures };
+
+const char* const kDialogPictures[] = {"jj11.bmp", "jj12.bmp", "znvfq1.bmp", "znvfq2.bmp"};
+const char* const kSettingNames[] = {
+    "RandomImagePosition", "StretchImagesToFit", "WaitBetweenFrames",
+    "PlayMusic",           "MusicDir",           "ShowFlag",
+    "TransEffects",        "ShowPictures"};
+
+// A complete stored key; tests change what they look at.
+std::map<std::string, StoredValue> storedSettings(std::map<std::string, StoredValue> changes = {}) {
+    std::map<std::string, StoredValue> values = {
+        {"RandomImagePosition", StoredValue::dword(0)},
+        {"StretchImagesToFit", StoredValue::dword(1)},
+        {"WaitBetweenFrames", StoredValue::dword(9)},
+        {"PlayMusic", StoredValue::dword(0)},
+        {"MusicDir", StoredValue::text("c:\\no such music")},
+        {"ShowFlag", StoredValue::dword(1)},
+        {"TransEffects", StoredValue::text(std::string(30, '1'))},
+        {"ShowPictures", StoredValue::text(std::string(20, '1'))},
+    };
+    for (auto& [name, value] : changes) values[name] = value;
+    return values;
+}
+
+gfx::Bitmap committedBitmap(const std::string& name) {
+    return gfx::decodeBmp(readFile(sourceFile("saver/resources/" + name + ".bmp")));
+}
+
+class SetupDialog : public ::testing::Test {
+protected:
+    void TearDown() override {
+        run_.reset();
+        productKey().deleteKey();
+    }
+
+    // qv.scr /c with these settings stored, once its activation has filled it.
+    void open(const std::map<std::string, StoredValue>& settings = storedSettings()) {
+        run_.reset();  // the run before takes its folder and settings with it
+        run_ = std::make_unique<SaverRun>("setup", settings, std::vector<std::string>{"/c"},
+                                          kSetupClass);
+        dialog_ = run_->window();
+        ASSERT_NE(dialog_, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return describe(dialog_).text == "Ostrelle Setup"; }));
+        // The caption comes halfway through the activation: wait for its end.
+        waitForIdle();
+    }
+
+    HWND tabs() const { return FindWindowExA(dialog_, nullptr, WC_TABCONTROLA, nullptr); }
+    HWND sheet(int page) const { return childrenOf(tabs()).at(page).handle; }
+
+    void showPage(int page) {
+        const RECT tab = tabRectangle(tabs(), page);
+        clickAt(tabs(), (tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+        ASSERT_TRUE(waitUntil([&] { return IsWindowVisible(sheet(page)) != FALSE; }));
+    }
+
+    // A control of a page by its class and place (left, top, width, height).
+    HWND control(int page, const char* className, int left, int top, int width, int height) const {
+        return descendantAt(sheet(page), className, {left, top, left + width, top + height});
+    }
+    HWND button(const char* caption) const { return descendantWithText(dialog_, caption); }
+
+    static bool checked(HWND box) { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+    // A real click, once the dialog has dealt with the input before.
+    void click(HWND window) {
+        ASSERT_NE(window, nullptr);
+        waitForIdle();
+        clickMiddleOf(window);
+    }
+    // A push button pressed as the keyboard or a click would press it.
+    void press(const char* caption) {
+        HWND pushButton = button(caption);
+        ASSERT_NE(pushButton, nullptr) << caption;
+        waitForIdle();
+        PostMessageA(pushButton, BM_CLICK, 0, 0);
+    }
+    void waitForIdle() { WaitForInputIdle(run_->process().handle(), kPatience.count()); }
+
+    bool ended() { return run_->ended(); }
+
+    std::unique_ptr<SaverRun> run_;
+    HWND dialog_ = nullptr;
+};
+
+TEST_F(SetupDialog, ShowsItsCaptionSizeFrameAndSixPages) {
+    open();
+    const WindowInfo info = describe(dialog_);
+    RECT client = {};
+    GetClientRect(dialog_, &client);
+    EXPECT_EQ(client.right, 438);
+    EXPECT_EQ(client.bottom, 370);
+    // Centred, with a caption but without a system menu or its buttons.
+    EXPECT_NEAR((info.rect.left + info.rect.right) / 2, screenWidth() / 2, 1);
+    EXPECT_NEAR((info.rect.top + info.rect.bottom) / 2, screenHeight() / 2, 1);
+    EXPECT_TRUE(info.style & WS_CAPTION);
+    EXPECT_FALSE(info.style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+    EXPECT_EQ(tabCaptions(tabs()), (std::vector<std::string>{"Screen", "Transitions", "Music",
+                                                             "About", "Services", "Pictures"}));
+    for (const char* caption : {"&Ok", "&Cancel", "&Test"}) EXPECT_NE(button(caption), nullptr);
+    PostMessageA(dialog_, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(SetupDialog, EnterSavesAllEightValuesCreatingTheKeyEscSavesNothing) {
+    const auto stored = storedSettings({{"WaitBetweenFrames", StoredValue::dword(1)}});
+    open(stored);
+    productKey().deleteKey();
+    pressKey(VK_RETURN);
+    ASSERT_TRUE(ended());
+    const RegistryProbe key = productKey();
+    ASSERT_TRUE(key.keyExists());
+    EXPECT_EQ(key.valueNames().size(), 8u);
+    for (const char* name : kSettingNames) {
+        const auto value = key.read(name);
+        ASSERT_TRUE(value) << name;
+        EXPECT_EQ(value->type, stored.at(name).type) << name;
+        if (std::string(name) == "WaitBetweenFrames")
+            EXPECT_EQ(value->asDword(), 2u);  // the spin edit's least
+        else if (std::string(name) == "MusicDir")
+            EXPECT_EQ(value->asText(), "c:\\no such music\\");  // as loaded, the folder missing
+        else
+            EXPECT_EQ(value->bytes, stored.at(name).bytes) << name;
+    }
+
+    open(stored);
+    productKey().deleteKey();
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(ended());
+    EXPECT_FALSE(productKey().keyExists());
+}
+
+TEST_F(SetupDialog, TestRunsTheSaverAndTheDialogShowsWhatTheRunLeft) {
+    open();
+    HWND stretch = control(kScreen, "Button", 144, 0, 17, 33);
+    HWND random = control(kScreen, "Button", 144, 40, 17, 33);
+    HWND flag = control(kScreen, "Button", 144, 88, 17, 33);
+    ASSERT_TRUE(checked(stretch));
+    // On a normal screen the random box is open although stretch is checked:
+    // the record then has both on, which the test run settles.
+    click(random);
+    click(flag);
+    ASSERT_TRUE(waitUntil([&] { return checked(random) && !checked(flag); }));
+
+    press("&Test");
+    HWND saver = waitForWindowOf(run_->process().id(), kSaverClass);
+    ASSERT_NE(saver, nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        RECT r = {};
+        GetWindowRect(saver, &r);
+        return r.left == 0 && r.top == 0 && r.right == screenWidth() && r.bottom == screenHeight();
+    }));
+    pressKey('Q');
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(saver) && IsWindowEnabled(dialog_); }));
+    EXPECT_TRUE(waitUntil([&] { return !checked(random); }));
+    EXPECT_TRUE(checked(stretch));
+    EXPECT_FALSE(checked(flag));
+    for (const char* picture : kDialogPictures) EXPECT_TRUE(fileExists(run_->temp().file(picture)));
+
+    press("&Cancel");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(productKey().read("ShowFlag")->asDword(), 1u);
+    EXPECT_EQ(productKey().read("RandomImagePosition")->asDword(), 0u);
+}
+
+class Monitor : public SetupDialog {
+protected:
+    HWND monitor() const { return control(kScreen, "TQvPicture", 1, 1, 105, 105); }
+
+    gfx::Bitmap expected(MonitorMode mode, int leftDraw = 0, int topDraw = 0) const {
+        struct Fixed : RandomSource {
+            int answers[2];
+            int next = 0;
+            int draw(int) override { return answers[next++ % 2]; }
+        } random;
+        random.answers[0] = leftDraw;
+        random.answers[1] = topDraw;
+        return redrawMonitor({emptyMonitor_, large_, small_, flag_}, mode, random);
+    }
+
+    bool shows(const gfx::Bitmap& drawing) const {
+        return sameInside(captureWindow(monitor()), drawing, drawing.bounds());
+    }
+
+    // The random position the monitor shows now, if any.
+    std::optional<std::pair<int, int>> randomPosition() const {
+        const gfx::Bitmap shown = captureWindow(monitor());
+        for (int left = 0; left < kRandomLeftChoices; ++left)
+            for (int top = 0; top < kRandomTopChoices; ++top) {
+                const gfx::Bitmap drawing = expected({false, true, true, false}, left, top);
+                if (sameInside(shown, drawing, drawing.bounds())) return std::pair{left, top};
+            }
+        return std::nullopt;
+    }
+
+    const gfx::Bitmap emptyMonitor_ = committedBitmap("MONITOR");
+    const gfx::Bitmap large_ = committedBitmap("PREVL");
+    const gfx::Bitmap small_ = committedBitmap("PREVS");
+    const gfx::Bitmap flag_ = committedBitmap("SMALLFLAG");
+};
+
+TEST_F(Monitor, ShowsEachPlacementPixelExact) {
+    struct Case {
+        const char* what;
+        int stretch, random, flag;
+        MonitorMode mode;
+    };
+    const Case cases[] = {
+        {"stretched with the flag", 1, 0, 1, {true, false, true, false}},
+        {"half size at the corner", 0, 0, 0, {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        open(storedSettings({{"StretchImagesToFit", StoredValue::dword(c.stretch)},
+                             {"RandomImagePosition", StoredValue::dword(c.random)},
+                             {"ShowFlag", StoredValue::dword(c.flag)}}));
+        EXPECT_TRUE(waitUntil([&] { return shows(expected(c.mode)); })) << c.what;
+        pressKey(VK_ESCAPE);
+        ASSERT_TRUE(ended());
+    }
+}
+
+TEST_F(Monitor, RandomPlacementMovesWithinItsRange) {
+    open(storedSettings({{"StretchImagesToFit", StoredValue::dword(0)},
+                         {"RandomImagePosition", StoredValue::dword(1)}}));
+    std::optional<std::pair<int, int>> first;
+    ASSERT_TRUE(waitUntil([&] { return (first = randomPosition()).has_value(); }));
+    std::optional<std::pair<int, int>> later;
+    EXPECT_TRUE(waitUntil([&] {
+        later = randomPosition();
+        return later && *later != *first;
+    }));
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(SetupDialog, PagingAndUncheckingAPictureReachShowPicturesOnOk) {
+    open();
+    showPage(kPictures);
+    for (int page = 0; page < 3; ++page) press("-->");
+    HWND left = control(kPictures, "Button", 56, 248, 153, 17);
+    ASSERT_TRUE(waitUntil([&] { return describe(left).text == "Picture 7"; }));
+    click(left);
+    ASSERT_TRUE(waitUntil([&] { return !checked(left); }));
+    press("&Ok");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(productKey().read("ShowPictures")->asText(), "11111101111111111111");
+}
+
+TEST_F(SetupDialog, AnEffectUncheckedAndTheSpinEditReachTheRegistryOnOk) {
+    open();
+    showPage(kTransitions);
+    HWND list = control(kTransitions, "ListBox", 8, 40, 409, 201);
+    ASSERT_NE(list, nullptr);
+    const RECT third = listItemRectangle(list, 2);
+    clickAt(list, third.left + 6, (third.top + third.bottom) / 2);
+
+    HWND arrows = FindWindowExA(control(kTransitions, "Edit", 8, 256, 73, 24), nullptr,
+                                UPDOWN_CLASSA, nullptr);
+    ASSERT_NE(arrows, nullptr);
+    RECT r = {};
+    GetClientRect(arrows, &r);
+    clickAt(arrows, r.right / 2, r.bottom / 4);  // the upper arrow: 9 becomes 10
+    press("&Ok");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(productKey().read("TransEffects")->asText(), "110" + std::string(27, '1'));
+    EXPECT_EQ(productKey().read("WaitBetweenFrames")->asDword(), 10u);
+}
+
+TEST_F(SetupDialog, AFolderOpenedInTheListReachesMusicDirOnOk) {
+    ScratchFolder music("setup-music");
+    for (const char* sub : {"alpha", "beta"}) CreateDirectoryA(music.file(sub).c_str(), nullptr);
+    const std::string folder = music.path().substr(0, music.path().size() - 1);
+    open(storedSettings({{"MusicDir", StoredValue::text(folder)}}));
+    showPage(kMusic);
+    HWND list = control(kMusic, "ListBox", 32, 136, 385, 145);
+    ASSERT_NE(list, nullptr);
+    const int beta = static_cast<int>(SendMessageA(
+        list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("beta")));
+    ASSERT_GE(beta, 0);
+    SendMessageA(list, LB_SETTOPINDEX, beta, 0);
+    const RECT item = listItemRectangle(list, beta);
+    waitForIdle();
+    doubleClickAt(list, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    ASSERT_TRUE(waitUntil([&] {
+        return SendMessageA(list, LB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>("alpha")) ==
+               LB_ERR;
+    }));
+    press("&Ok");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE,
+                             productKey().read("MusicDir")->asText().c_str(), -1,
+                             (folder + "\\beta").c_str(), -1),
+              CSTR_EQUAL)
+        << productKey().read("MusicDir")->asText();
+}
+
+TEST_F(SetupDialog, TemporaryPicturesLiveAsLongAsTheDialog) {
+    open();
+    for (const char* picture : kDialogPictures) EXPECT_TRUE(fileExists(run_->temp().file(picture)));
+    press("&Cancel");
+    ASSERT_TRUE(ended());
+    for (const char* picture : kDialogPictures)
+        EXPECT_FALSE(fileExists(run_->temp().file(picture)));
+}
+
+TEST_F(SetupDialog, EachLinkHandsItsAddressToTheBrowser) {
+    UrlRecorder recorder;
+    open();
+    const std::string site = std::string("http://") + QV_WEB_HOST;
+    struct Link {
+        int page;
+        std::string caption;
+        std::string url;
+    };
+    const Link links[] = {
+        {kAbout, "Click here for the screensaver's webpage (Requires Net Connection)",
+         site + "/screensavers/ostrell/?ostrell_abs"},
+        {kServices, site + "/stock_photos/", site + "/stock_photos/?ostrell_abs"},
+        {kServices, site + "/photography/", site + "/photography/?ostrell_abs"},
+        {kServices, site + "/custom_screensavers/", site + "/custom_screensavers/?ostrell_abs"},
+    };
+    std::vector<std::string> expected;
+    for (const Link& link : links) {
+        showPage(link.page);
+        HWND label = descendantWithText(dialog_, link.caption);
+        ASSERT_NE(label, nullptr) << link.caption;
+        // The caption is shorter than the label: click on its first letters.
+        clickAt(label, 4, 6);
+        expected.push_back(link.url);
+        EXPECT_EQ(recorder.waitForUrls(expected.size()), expected);
+    }
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(ended());
+}
+
+// Sets the Windows XP style values for one test and puts the former ones back.
+class ThemeSettings {
+public:
+    ThemeSettings(const std::string& active, const std::string& styleFile) {
+        for (const char* name : {"ThemeActive", "DllName"}) saved_[name] = key_.read(name);
+        key_.write("ThemeActive", StoredValue::text(active));
+        key_.write("DllName", StoredValue::text(styleFile));
+    }
+    ~ThemeSettings() {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                key_.write(name, *value);
+            else
+                key_.deleteValue(name);
+        }
+    }
+
+private:
+    RegistryProbe key_{"Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager"};
+    std::map<std::string, std::optional<StoredValue>> saved_;
+};
+
+TEST_F(SetupDialog, BackgroundIsLunasPageColourUnderLunaAndTheButtonFaceOtherwise) {
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    struct Case {
+        const char* active;
+        const char* styleFile;
+        gfx::Pixel colour;
+    };
+    const Case cases[] = {
+        {"1", "C:\\WINDOWS\\Resources\\Themes\\Luna\\Luna.msstyles", gfx::rgb(252, 252, 252)},
+        {"0", "C:\\WINDOWS\\Resources\\Themes\\Luna\\Luna.msstyles",
+         gfx::rgb(GetRValue(face), GetGValue(face), GetBValue(face))},
+    };
+    for (const Case& c : cases) {
+        const ThemeSettings theme(c.active, c.styleFile);
+        open();
+        // Beside the buttons, below the pages: the dialog's own background.
+        EXPECT_TRUE(waitUntil([&] { return captureWindow(dialog_).pixel(6, 364) == c.colour; }))
+            << "ThemeActive " << c.active;
+        pressKey(VK_ESCAPE);
+        ASSERT_TRUE(ended());
+    }
+}
+
+// Lets the test change who may write the product key, and opens it up again.
+class KeyAccess {
+public:
+    // Everyone may read the key, nobody may write it.
+    void readOnly() const { set(KEY_READ); }
+    ~KeyAccess() { set(KEY_ALL_ACCESS); }
+
+private:
+    static void set(DWORD access) {
+        HKEY opened = nullptr;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, kProductKey, 0, WRITE_DAC, &opened) != ERROR_SUCCESS)
+            return;
+        win::UniqueKey key(opened);
+        SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+        PSID everyone = nullptr;
+        AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone);
+        alignas(DWORD) unsigned char aclBytes[256];
+        auto* acl = reinterpret_cast<PACL>(aclBytes);
+        InitializeAcl(acl, sizeof aclBytes, ACL_REVISION);
+        AddAccessAllowedAce(acl, ACL_REVISION, access, everyone);
+        SECURITY_DESCRIPTOR descriptor;
+        InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION);
+        SetSecurityDescriptorDacl(&descriptor, TRUE, acl, FALSE);
+        RegSetKeySecurity(key.get(), DACL_SECURITY_INFORMATION, &descriptor);
+        FreeSid(everyone);
+    }
+};
+
+TEST_F(SetupDialog, ARefusedRegistryWriteIsReportedAndTheDialogStaysOpen) {
+    open();
+    const KeyAccess access;
+    access.readOnly();
+    press("&Ok");
+    HWND box = waitForWindowOf(run_->process().id(), kMessageBoxClass);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(describe(box).text, "Ostrelle");
+    const std::vector<std::string> texts = staticTextsOf(box);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Failed to set data for 'WaitBetweenFrames'"),
+              texts.end());
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(box) && IsWindowEnabled(dialog_); }));
+    EXPECT_TRUE(IsWindowVisible(dialog_));
+    EXPECT_TRUE(run_->process().running());
+    press("&Cancel");
+    EXPECT_TRUE(ended());
+}
+
+TEST(SetupDialogStart, APictureThatCannotBeCopiedEndsTheProgramWithoutAWord) {
+    ScratchFolder temp("setup-locked");
+    // Held open without sharing, the old copy can be neither replaced nor removed.
+    const win::UniqueFile held(CreateFileA(temp.file("jj11.bmp").c_str(), GENERIC_WRITE, 0, nullptr,
+                                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(held);
+    Process setup = Process::start(saverProgram(), {"/c"}, temp.asTemporaryFolder());
+    // A message box would keep it running.
+    const auto code = setup.waitForExit();
+    ASSERT_TRUE(code);
+    // Closing removed what the start had copied.
+    EXPECT_FALSE(fileExists(temp.file("znvfq1.bmp")));
+    EXPECT_FALSE(fileExists(temp.file("jj12.bmp")));
+    productKey().deleteKey();
+}
+
+TEST(SetupDialogStart, AMissingTemporaryFolderIsReportedAndTheActivationStopsThere) {
+    const std::string missing = "C:\\no such temp\\";
+    Process setup = Process::start(saverProgram(), {"/c"}, {{"TMP", missing}, {"TEMP", missing}});
+    HWND box = waitForWindowOf(setup.id(), kMessageBoxClass);
+    ASSERT_NE(box, nullptr);
+    const std::vector<std::string> texts = staticTextsOf(box);
+    EXPECT_NE(
+        std::find(texts.begin(), texts.end(), "Cannot create file \"" + missing + "znvfq1.bmp\""),
+        texts.end());
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    HWND dialog = findWindowOf(setup.id(), kSetupClass);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(box) && IsWindowEnabled(dialog); }));
+    // The caption comes after the pictures: it was never set.
+    EXPECT_EQ(describe(dialog).text, "");
+    HWND second = findWindowOf(setup.id(), kMessageBoxClass);
+    EXPECT_EQ(second, nullptr) << (second ? staticTextsOf(second).at(0) : "");
+    PostMessageA(dialog, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(setup.waitForExit());
+    productKey().deleteKey();
+}
+
+TEST(SetupDialogProgram, HoldsTheAboutTextsOnlyScrambled) {
+    const std::vector<unsigned char> bytes = readFile(saverProgram());
+    const auto holds = [&](const std::string& text) {
+        return std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) != bytes.end();
+    };
+    EXPECT_TRUE(holds("Check here to play music."));  // a text held as it is
+    EXPECT_FALSE(holds("All rights reserved"));
+    EXPECT_FALSE(holds("the right arrow key skips"));
+    EXPECT_FALSE(holds("Your own MIDI songs play"));
+}
+
+}  // namespace

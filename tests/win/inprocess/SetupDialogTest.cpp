@@ -1,0 +1,199 @@
+// The setup dialog inside the test program: its handlers against the
+// settings record and the real registry.
+#include <gtest/gtest.h>
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "saver/app/ProcessState.h"
+#include "saver/settings/SettingsStore.h"
+#include "saver/setup/TSetup.h"
+#include "saver/transitions/EffectTable.h"
+#include "tests/win/support/DialogProbe.h"
+#include "tests/win/support/ErrorBox.h"
+#include "tests/win/support/RegistryProbe.h"
+#include "tests/win/support/SaverUnderTest.h"
+#include "tests/win/support/ScratchFolder.h"
+#include "tests/win/support/Wait.h"
+#include "toolkit/win32/Registry.h"
+
+using namespace bench;
+
+namespace {
+
+enum Page { kScreen, kTransitions, kMusic, kAbout, kServices, kPictures };
+
+class SetupHandlers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        productKey().deleteKey();
+        char saved[MAX_PATH] = {};
+        GetEnvironmentVariableA("TMP", saved, MAX_PATH);
+        savedTemp_ = saved;
+        SetEnvironmentVariableA("TMP", temp_.path().c_str());
+    }
+    void TearDown() override {
+        if (dialog_) dialog_->close();
+        dialog_.reset();
+        productKey().deleteKey();
+        SetEnvironmentVariableA("TMP", savedTemp_.empty() ? nullptr : savedTemp_.c_str());
+    }
+
+    // Stores the settings, then starts the dialog as the program does.
+    void open(const std::map<std::string, StoredValue>& stored) {
+        for (const auto& [name, value] : stored) productKey().write(name, value);
+        dialog_ = std::make_unique<TSetup>(process_);
+        dialog_->create();
+        win::Registry registry;
+        loadSettings(registry, process_.settings);
+        dialog_->show();
+        ASSERT_TRUE(waitUntil([&] { return dialog_->caption() == "Ostrelle Setup"; }));
+    }
+
+    HWND sheet(int page) const {
+        HWND tabs = FindWindowExA(dialog_->handle(), nullptr, WC_TABCONTROLA, nullptr);
+        return childrenOf(tabs).at(page).handle;
+    }
+    HWND control(int page, const char* className, int left, int top, int width, int height) const {
+        return descendantAt(sheet(page), className, {left, top, left + width, top + height});
+    }
+    HWND button(const char* caption) const {
+        return descendantWithText(dialog_->handle(), caption);
+    }
+    static bool checked(HWND box) { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+    static void press(HWND pushButton) { SendMessageA(pushButton, BM_CLICK, 0, 0); }
+
+    ScratchFolder temp_{"setup-inprocess"};
+    std::string savedTemp_;
+    ProcessState process_;
+    std::unique_ptr<TSetup> dialog_;
+};
+
+TEST_F(SetupHandlers, ScreenPageShowsTheRecordWithBothPlacementBoxesOpen) {
+    struct Case {
+        int stretch, random, flag;
+    };
+    for (const Case c : {Case{1, 0, 1}, Case{0, 1, 0}, Case{0, 0, 1}}) {
+        open({{"StretchImagesToFit", StoredValue::dword(c.stretch)},
+              {"RandomImagePosition", StoredValue::dword(c.random)},
+              {"ShowFlag", StoredValue::dword(c.flag)}});
+        HWND stretch = control(kScreen, "Button", 144, 0, 17, 33);
+        HWND random = control(kScreen, "Button", 144, 40, 17, 33);
+        HWND flag = control(kScreen, "Button", 144, 88, 17, 33);
+        EXPECT_EQ(checked(stretch), c.stretch == 1);
+        EXPECT_EQ(checked(random), c.random == 1);
+        EXPECT_EQ(checked(flag), c.flag == 1);
+        // The screen is not small: the low-resolution rule opens both.
+        EXPECT_TRUE(IsWindowEnabled(stretch));
+        EXPECT_TRUE(IsWindowEnabled(random));
+        EXPECT_EQ(GetWindowTextLengthA(control(kScreen, "Static", 144, 136, 281, 73)), 0);
+        dialog_->close();
+    }
+}
+
+TEST_F(SetupHandlers, EffectListShowsTheNamesAndAClickWritesThirtyMarks) {
+    open({{"TransEffects", StoredValue::text("101")}});
+    HWND list = control(kTransitions, "ListBox", 8, 40, 409, 201);
+    ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 30);
+    for (int i = 0; i < 30; ++i) {
+        char text[64] = {};
+        SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+        EXPECT_STREQ(text, kEffectTable[i].name);
+    }
+    EXPECT_EQ(process_.settings.TransEffects, "101");
+    // A click on the first item's box takes its mark away.
+    RECT first = {};
+    SendMessageA(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+    const LPARAM at = MAKELPARAM(first.left + 6, (first.top + first.bottom) / 2);
+    SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(list, WM_LBUTTONUP, 0, at);
+    EXPECT_EQ(process_.settings.TransEffects, "001" + std::string(27, '0'));
+}
+
+TEST_F(SetupHandlers, AnOverlongEffectTextStillFillsTheRestOfTheDialog) {
+    auto box = dismissNextMessageBox();
+    open({{"TransEffects", StoredValue::text(std::string(35, '1'))},
+          {"PlayMusic", StoredValue::dword(1)}});
+    EXPECT_TRUE(checked(control(kMusic, "Button", 8, 16, 169, 17)));
+    // Nothing was reported: the watcher is still waiting. Give it a box to end on.
+    MessageBoxA(nullptr, "done", "probe", MB_OK);
+    EXPECT_EQ(box.get().texts, std::vector<std::string>{"done"});
+}
+
+TEST_F(SetupHandlers, PauseBelowTheSpinEditsRangeIsStoredAsItsLeast) {
+    open({{"WaitBetweenFrames", StoredValue::dword(0)}});
+    EXPECT_EQ(process_.settings.WaitBetweenFrames, 2);
+    HWND edit = control(kTransitions, "Edit", 8, 256, 73, 24);
+    char text[16] = {};
+    GetWindowTextA(edit, text, sizeof text);
+    EXPECT_STREQ(text, "2");
+}
+
+TEST_F(SetupHandlers, PagingShowsEachPairAndItsMarks) {
+    open({{"ShowPictures", StoredValue::text("1111111111111111111")}});  // 19: picture 20 off
+    HWND next = button("-->");
+    HWND previous = button("<--");
+    HWND left = control(kPictures, "Button", 56, 248, 153, 17);
+    HWND right = control(kPictures, "Button", 224, 248, 149, 17);
+    EXPECT_FALSE(IsWindowEnabled(previous));
+    for (int page = 0; page < 9; ++page) press(next);
+    EXPECT_EQ(describe(left).text, "Picture 19");
+    EXPECT_EQ(describe(right).text, "Picture 20");
+    EXPECT_TRUE(checked(left));
+    EXPECT_FALSE(checked(right));
+    EXPECT_FALSE(IsWindowEnabled(next));
+    EXPECT_TRUE(IsWindowEnabled(previous));
+    // Checking picture 20 with the mouse pads nothing here: it is the next character.
+    SendMessageA(right, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    SendMessageA(right, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+    EXPECT_EQ(process_.settings.ShowPictures, std::string(20, '1'));
+    for (int page = 0; page < 9; ++page) press(previous);
+    EXPECT_EQ(describe(left).text, "Picture 1");
+    EXPECT_FALSE(IsWindowEnabled(previous));
+}
+
+TEST_F(SetupHandlers, ThemeColourFollowsTheStyleSettings) {
+    const RegistryProbe themes("Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager");
+    const auto savedActive = themes.read("ThemeActive");
+    const auto savedStyle = themes.read("DllName");
+    themes.write("ThemeActive", StoredValue::text("1"));
+    themes.write("DllName",
+                 StoredValue::text("C:\\Windows\\Resources\\Themes\\Luna\\LUNA.msstyles"));
+    open({});
+    EXPECT_EQ(dialog_->color(), RGB(252, 252, 252));
+    dialog_->close();
+    themes.write("ThemeActive", StoredValue::text("0"));
+    open({});
+    EXPECT_EQ(dialog_->color(), GetSysColor(COLOR_BTNFACE));
+    for (const auto& [name, saved] :
+         {std::pair{"ThemeActive", savedActive}, std::pair{"DllName", savedStyle}}) {
+        if (saved)
+            themes.write(name, *saved);
+        else
+            themes.deleteValue(name);
+    }
+}
+
+TEST_F(SetupHandlers, OkWritesTheRecordsEightValuesCreatingTheKey) {
+    open({});
+    process_.settings.MusicDir = "e:\\songs";
+    process_.settings.ShowPictures = "01";
+    productKey().deleteKey();
+    press(button("&Ok"));
+    EXPECT_FALSE(dialog_->exists());
+    const RegistryProbe key = productKey();
+    std::vector<std::string> names = key.valueNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"MusicDir", "PlayMusic", "RandomImagePosition",
+                                               "ShowFlag", "ShowPictures", "StretchImagesToFit",
+                                               "TransEffects", "WaitBetweenFrames"}));
+    EXPECT_EQ(key.read("WaitBetweenFrames")->type, static_cast<DWORD>(REG_DWORD));
+    EXPECT_EQ(key.read("MusicDir")->type, static_cast<DWORD>(REG_SZ));
+    EXPECT_EQ(key.read("MusicDir")->asText(), "e:\\songs");
+    EXPECT_EQ(key.read("ShowPictures")->asText(), "01");
+}
+
+}  // namespace
