@@ -126,21 +126,18 @@ void DriveComboBox::followList() {
 
 void DriveComboBox::setDrive(char drive) {
     drive = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
-    if (!list_) return;
-    if (drive != list_->drive()) {
-        const auto known = lastFolder_.find(drive);
-        const std::string folder =
-            known != lastFolder_.end() ? known->second : currentFolderOf(drive);
+    if (!list_ || drive == list_->drive()) return;
+    const auto known = lastFolder_.find(drive);
+    const std::string folder = known != lastFolder_.end() ? known->second : currentFolderOf(drive);
+    try {
         try {
-            try {
-                list_->setDirectory(folder);
-            } catch (const std::runtime_error&) {
-                list_->setDirectory(rootOf(drive));  // the folder went: its drive's root
-            }
+            list_->setDirectory(folder);
         } catch (const std::runtime_error&) {
-            followList();  // the list stays where it was, and the selector with it
-            throw std::runtime_error("The drive " + std::string(1, drive) + ": cannot be read");
+            list_->setDirectory(rootOf(drive));  // the folder went: its drive's root
         }
+    } catch (const std::runtime_error&) {
+        followList();  // the list stays where it was, and the selector with it
+        throw std::runtime_error("The drive " + std::string(1, drive) + ": cannot be read");
     }
     followList();
     if (onChange) onChange();
