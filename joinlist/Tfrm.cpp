@@ -93,7 +93,6 @@ void Tfrm::FormCreate() {
     Panel2.emplace(handle(), win::Bounds{0, 0, 161, 313}, win::Bevel::Space);
     Panel2->setColor(kNavy);
     Image1.emplace(Panel2->handle(), win::Bounds{0, 0, 161, 313});
-    Image1->setPicture(storedPicture());
 
     Button1.emplace(handle(), win::Bounds{320, 320, 75, 25}, kSubscribe);
     Button1->setDefault(true);
@@ -102,6 +101,8 @@ void Tfrm::FormCreate() {
     Button2->setCancel(true);
     Button2->onClick = [this] { Button2Click(); };
     win::setTabOrder({&*Panel1, &*Button1, &*Button2});
+    // Last: should it fail, the window still works, without its picture.
+    Image1->setPicture(storedPicture());
 }
 
 void Tfrm::FormActivate() { edtEmailAddress->setFocus(); }

@@ -8,6 +8,7 @@
 #include "tools/mediagen/art/Flag.h"
 #include "tools/mediagen/art/IconArt.h"
 #include "tools/mediagen/art/IconBuilder.h"
+#include "tools/mediagen/art/InstallerPicture.h"
 #include "tools/mediagen/art/JoinListPicture.h"
 #include "tools/mediagen/art/Monitor.h"
 #include "tools/mediagen/art/Services.h"
@@ -33,6 +34,8 @@ constexpr std::size_t kMinPhotoBytes = 24 * 1024;
 constexpr std::size_t kMaxPhotoBytes = 94 * 1000;
 // The photograph the setup dialog's monitor shows.
 constexpr std::size_t kPreviewPhoto = 0;
+// The photograph on the installer's first and last pages: the savanna sunset.
+constexpr std::size_t kInstallerPhoto = 17;
 
 // Rendering dominates the run time and each scene stands alone, so they
 // are shared among the processor's cores; the order of results is fixed.
@@ -102,6 +105,7 @@ std::vector<MediaFile> generateMedia() {
     files.push_back({kSaver + "SERVICE2.bmp", bmp24(cameraPicture())});
     files.push_back({kSaver + "SERVICE3.bmp", bmp24(customSaverPicture(photos[photos.size() > 12 ? 12 : 0]))});
     files.push_back({kJoinList + "JOINLIST.bmp", bmpIndexed(quantise256(joinListPicture()), 8)});
+    files.push_back({"release/WIZARD.bmp", bmp24(installerPicture(photos[std::min(kInstallerPhoto, photos.size() - 1)]))});
     addIcons(files);
     addSongs(files);
     files.push_back({"docs/contact-sheet.png", png(contactSheet(photos, strip))});

@@ -79,7 +79,7 @@ std::vector<BmpCase> bmpCases() {
         {resource("PREVS.bmp"), 39, 30, 8, 256},        {resource("MONITOR.bmp"), 100, 100, 24, 0},
         {resource("SMALLFLAG.bmp"), 20, 12, 8, 256},    {resource("SERVICE1.bmp"), 65, 65, 24, 0},
         {resource("SERVICE2.bmp"), 65, 65, 24, 0},      {resource("SERVICE3.bmp"), 65, 65, 24, 0},
-        {"joinlist/JOINLIST.bmp", 161, 313, 8, 256},
+        {"joinlist/JOINLIST.bmp", 161, 313, 8, 256},    {"release/WIZARD.bmp", 164, 314, 24, 0},
     };
     for (int n = 1; n <= 20; ++n) cases.push_back({resource("MINI" + std::to_string(n) + ".bmp"), 153, 115, 16, 0});
     return cases;
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Manifests, AskForCommonControlsSix) {
     for (const std::string path :
-         {"saver/resources/qv.manifest", "joinlist/joinlist.manifest", "setsaver/setsaver.manifest"}) {
+         {"saver/resources/qv.manifest.in", "joinlist/joinlist.manifest.in", "setsaver/setsaver.manifest.in"}) {
         const Bytes b = readCommitted(path);
         const std::string text(b.begin(), b.end());
         EXPECT_NE(text.find("name=\"Microsoft.Windows.Common-Controls\""), std::string::npos) << path;

@@ -37,7 +37,7 @@ std::vector<char> environmentBlock(const std::map<std::string, std::string>& ove
 
 Process Process::start(const std::string& program, const std::vector<std::string>& arguments,
                        const std::map<std::string, std::string>& environment,
-                       const std::string& workingFolder) {
+                       const std::string& workingFolder, HANDLE job) {
     std::string commandLine = quoted(program);
     for (const std::string& argument : arguments) commandLine += " " + quoted(argument);
     std::vector<char> mutableCommandLine(commandLine.begin(), commandLine.end());
@@ -47,12 +47,18 @@ Process Process::start(const std::string& program, const std::vector<std::string
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(program.c_str(), mutableCommandLine.data(), nullptr, nullptr, FALSE, 0,
-                        block.data(), workingFolder.empty() ? nullptr : workingFolder.c_str(),
-                        &startup, &info))
+    if (!CreateProcessA(program.c_str(), mutableCommandLine.data(), nullptr, nullptr, FALSE,
+                        job ? CREATE_SUSPENDED : 0, block.data(),
+                        workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup, &info))
         throw std::runtime_error("cannot start " + commandLine);
-    CloseHandle(info.hThread);
-    return Process(win::UniqueHandle(info.hProcess), info.dwProcessId);
+    win::UniqueHandle thread(info.hThread);
+    Process process(win::UniqueHandle(info.hProcess), info.dwProcessId);
+    if (job) {
+        if (!AssignProcessToJobObject(job, info.hProcess))
+            throw std::runtime_error("cannot put " + commandLine + " into a job");
+        ResumeThread(thread.get());
+    }
+    return process;
 }
 
 Process::~Process() {

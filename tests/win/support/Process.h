@@ -18,10 +18,11 @@ namespace bench {
 class Process {
 public:
     // Environment entries given here replace or add to the test's own; an
-    // empty working folder leaves the test's own.
+    // empty working folder leaves the test's own. In a job object, if one
+    // is given, before the program runs.
     static Process start(const std::string& program, const std::vector<std::string>& arguments,
                          const std::map<std::string, std::string>& environment = {},
-                         const std::string& workingFolder = {});
+                         const std::string& workingFolder = {}, HANDLE job = nullptr);
 
     Process(Process&&) = default;
     Process& operator=(Process&&) = default;

@@ -59,6 +59,22 @@ std::vector<std::string> childTextsOf(HWND window, const char* className) {
     return search.texts;
 }
 
+struct DescendantSearch {
+    std::string className;
+    std::string text;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK stopAtMatchingDescendant(HWND child, LPARAM context) {
+    auto* search = reinterpret_cast<DescendantSearch*>(context);
+    const WindowInfo info = describe(child);
+    if (lstrcmpiA(info.className.c_str(), search->className.c_str()) != 0 ||
+        info.text != search->text)
+        return TRUE;
+    search->found = child;
+    return FALSE;
+}
+
 }  // namespace
 
 std::vector<WindowInfo> topLevelWindowsOf(DWORD processId) {
@@ -77,6 +93,12 @@ HWND waitForWindowOf(DWORD processId, const std::string& className) {
     HWND found = nullptr;
     waitUntil([&] { return (found = findWindowOf(processId, className)) != nullptr; });
     return found;
+}
+
+HWND findDescendant(HWND ancestor, const std::string& className, const std::string& text) {
+    DescendantSearch search{className, text};
+    EnumChildWindows(ancestor, stopAtMatchingDescendant, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 std::vector<std::string> staticTextsOf(HWND window) { return childTextsOf(window, "Static"); }

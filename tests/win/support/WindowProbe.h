@@ -30,6 +30,9 @@ HWND findWindowOf(DWORD processId, const std::string& className, bool visibleOnl
 // Waits for such a window; null after the timeout.
 HWND waitForWindowOf(DWORD processId, const std::string& className);
 
+// A window's first descendant of the class with exactly this text, or null.
+HWND findDescendant(HWND ancestor, const std::string& className, const std::string& text);
+
 // The texts of a window's static children: what a message box says.
 std::vector<std::string> staticTextsOf(HWND window);
 // The captions of its buttons, in the order of its children.

@@ -1,0 +1,28 @@
+#include "tools/mediagen/art/InstallerPicture.h"
+
+#include <algorithm>
+
+#include "tools/mediagen/core/Resample.h"
+
+namespace mediagen {
+
+namespace {
+
+constexpr int kWidth = 164;
+constexpr int kHeight = 314;
+// Where the slice is centred, in hundredths of the photograph's width.
+constexpr int kCentrePercent = 48;
+
+}  // namespace
+
+gfx::Bitmap installerPicture(const gfx::Bitmap& photo) {
+    const int scaledWidth = std::max(kWidth, photo.width() * kHeight / photo.height());
+    const gfx::Bitmap scaled = areaResample(photo, scaledWidth, kHeight);
+    const int left =
+        std::clamp(scaledWidth * kCentrePercent / 100 - kWidth / 2, 0, scaledWidth - kWidth);
+    gfx::Bitmap out(kWidth, kHeight);
+    out.copyFrom(scaled, {left, 0, left + kWidth, kHeight}, out.bounds());
+    return out;
+}
+
+}  // namespace mediagen

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "toolkit/graphics/Bitmap.h"
+
+namespace mediagen {
+
+// The picture down the left of the installer's first and last pages, at the
+// size its wizard shows: a tall slice of one of our photographs.
+gfx::Bitmap installerPicture(const gfx::Bitmap& photo);
+
+}  // namespace mediagen
