@@ -12,6 +12,11 @@ namespace {
 
 constexpr char kFormProperty[] = "QvToolkitForm";
 
+// The form that last became the program's active form. A form's activation
+// handler runs when it takes over from another form (or from none): a
+// message box or another program giving the activation back changes nothing.
+const Form* activeForm = nullptr;
+
 BOOL CALLBACK tellFontChanged(HWND window, LPARAM font) {
     if (Control* control = Control::fromHandle(window))
         control->formFontChanged(reinterpret_cast<HFONT>(font));
@@ -183,8 +188,10 @@ bool Form::handleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     switch (message) {
         case WM_ACTIVATE:
             activated(wParam);
-            if (LOWORD(wParam) != WA_INACTIVE)
+            if (LOWORD(wParam) != WA_INACTIVE && activeForm != this) {
+                activeForm = this;
                 Application::instance().guarded([this] { FormActivate(); });
+            }
             result = 0;
             return true;
         case WM_ERASEBKGND:
@@ -209,6 +216,7 @@ LRESULT Form::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     });
     if (message == WM_NCDESTROY) {
         HWND window = window_.release();
+        if (activeForm == this) activeForm = nullptr;
         RemovePropA(window, kFormProperty);
         SetWindowLongPtrA(window, GWLP_USERDATA, 0);
         Application::instance().mainFormDestroyed(*this);

@@ -82,6 +82,9 @@ protected:
     virtual CreateParams createParams() const = 0;
 
     virtual void FormCreate() {}
+    // Runs when the form becomes the program's active form after another
+    // form (or none) was: when it is first shown, and when a form it showed
+    // modally has closed.
     virtual void FormActivate() {}
     virtual void FormClose() {}
 
