@@ -80,13 +80,15 @@ void DriveComboBox::setBounds(const Bounds& bounds) {
 void DriveComboBox::sizeTo(int height) {
     // The closed box is its selection field and a frame around it, whose
     // size depends on the style: the field is sized until the whole fits.
+    // (The field's size is not read back: Wine reads back more than was set.)
+    auto field = static_cast<int>(SendMessageA(handle(), CB_GETITEMHEIGHT, -1, 0));
     for (int attempt = 0; attempt < 3; ++attempt) {
         RECT outer = {};
         GetWindowRect(handle(), &outer);
         const int difference = height - (outer.bottom - outer.top);
         if (difference == 0) return;
-        const auto field = static_cast<int>(SendMessageA(handle(), CB_GETITEMHEIGHT, -1, 0));
-        SendMessageA(handle(), CB_SETITEMHEIGHT, -1, std::max(1, field + difference));
+        field = std::max(1, field + difference);
+        SendMessageA(handle(), CB_SETITEMHEIGHT, -1, field);
     }
 }
 
