@@ -80,13 +80,15 @@ void DriveComboBox::setBounds(const Bounds& bounds) {
 void DriveComboBox::sizeTo(int height) {
     // The closed box is its selection field and a frame around it, whose
     // size depends on the style: the field is sized until the whole fits.
+    // (The field's size is not read back: Wine reads back more than was set.)
+    auto field = static_cast<int>(SendMessageA(handle(), CB_GETITEMHEIGHT, -1, 0));
     for (int attempt = 0; attempt < 3; ++attempt) {
         RECT outer = {};
         GetWindowRect(handle(), &outer);
         const int difference = height - (outer.bottom - outer.top);
         if (difference == 0) return;
-        const auto field = static_cast<int>(SendMessageA(handle(), CB_GETITEMHEIGHT, -1, 0));
-        SendMessageA(handle(), CB_SETITEMHEIGHT, -1, std::max(1, field + difference));
+        field = std::max(1, field + difference);
+        SendMessageA(handle(), CB_SETITEMHEIGHT, -1, field);
     }
 }
 
@@ -126,21 +128,18 @@ void DriveComboBox::followList() {
 
 void DriveComboBox::setDrive(char drive) {
     drive = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
-    if (!list_) return;
-    if (drive != list_->drive()) {
-        const auto known = lastFolder_.find(drive);
-        const std::string folder =
-            known != lastFolder_.end() ? known->second : currentFolderOf(drive);
+    if (!list_ || drive == list_->drive()) return;
+    const auto known = lastFolder_.find(drive);
+    const std::string folder = known != lastFolder_.end() ? known->second : currentFolderOf(drive);
+    try {
         try {
-            try {
-                list_->setDirectory(folder);
-            } catch (const std::runtime_error&) {
-                list_->setDirectory(rootOf(drive));  // the folder went: its drive's root
-            }
+            list_->setDirectory(folder);
         } catch (const std::runtime_error&) {
-            followList();  // the list stays where it was, and the selector with it
-            throw std::runtime_error("The drive " + std::string(1, drive) + ": cannot be read");
+            list_->setDirectory(rootOf(drive));  // the folder went: its drive's root
         }
+    } catch (const std::runtime_error&) {
+        followList();  // the list stays where it was, and the selector with it
+        throw std::runtime_error("The drive " + std::string(1, drive) + ": cannot be read");
     }
     followList();
     if (onChange) onChange();

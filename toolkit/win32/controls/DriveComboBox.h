@@ -25,8 +25,9 @@ public:
 
     // The chosen drive, as an upper-case letter.
     char drive() const;
-    // Chooses a drive as a user would: moves the list, then runs onChange.
-    // Throws std::runtime_error, changing nothing, when the drive cannot be read.
+    // Chooses another drive as a user would: moves the list, then runs
+    // onChange (the drive chosen already changes nothing). Throws
+    // std::runtime_error, changing nothing, when the drive cannot be read.
     void setDrive(char drive);
 
     void setBounds(const Bounds& bounds) override;

@@ -5,7 +5,7 @@
 #include "toolkit/graphics/BmpFile.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/BitmapDrawing.h"
-#include "toolkit/win32/ModuleResource.h"
+#include "toolkit/win32/BmpResource.h"
 
 namespace win {
 
@@ -42,13 +42,7 @@ void Image::loadFromFile(const std::string& path) {
     pictureChanged(picture_.width(), picture_.height());
 }
 
-void Image::loadBmpResource(const std::string& name) {
-    const auto bytes = moduleResource(name, "BMP");
-    if (!bytes) throw std::runtime_error("The program has no picture " + name);
-    picture_ = gfx::decodeBmp({bytes->begin(), bytes->end()});
-    icon_.reset();
-    pictureChanged(picture_.width(), picture_.height());
-}
+void Image::loadBmpResource(const std::string& name) { setPicture(win::loadBmpResource(name)); }
 
 void Image::loadIconResource(const std::string& name) {
     // Sizes of zero: the icon's own size.

@@ -49,11 +49,10 @@ bool pumpUntil(Condition&& condition, std::chrono::milliseconds timeout = kPatie
 // happen check it after a thing that did, from the same input.
 void settle();
 
-// Real input: a click at a point of a window's client area, keys (text: see Input.h).
+// Real input: a click at a point of a window's client area.
 void clickAt(HWND window, POINT point, DWORD downFlag = MOUSEEVENTF_LEFTDOWN,
              DWORD upFlag = MOUSEEVENTF_LEFTUP);
 void clickCentre(HWND window);
 void doubleClickAt(HWND window, POINT point);
-void pressKeyWith(WORD modifier, WORD key);
 
 }  // namespace bench

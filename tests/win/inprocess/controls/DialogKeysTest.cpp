@@ -55,7 +55,7 @@ TEST_P(DialogKeyCases, PressTheRightButtonThroughTheMessageLoop) {
         {"edit", &edit}, {"ok", &ok}, {"cancel", &cancel}, {"test", &test}};
     controls.at(c.focus)->setFocus();
     if (c.modifier)
-        bench::pressKeyWith(c.modifier, c.key);
+        bench::pressKeys({c.modifier, c.key});
     else
         bench::pressKey(c.key);
     ASSERT_TRUE(bench::pumpUntil([&] { return total() > 0; }));
@@ -101,7 +101,7 @@ TEST_F(DialogKeys, TabFollowsTheTabOrderIntoPanelsAndAround) {
         bench::pressKey(VK_TAB);
         ASSERT_TRUE(bench::pumpUntil([&] { return GetFocus() == expected; }));
     }
-    bench::pressKeyWith(VK_SHIFT, VK_TAB);
+    bench::pressKeys({VK_SHIFT, VK_TAB});
     ASSERT_TRUE(bench::pumpUntil([&] { return GetFocus() == ok.handle(); }));
     EXPECT_EQ(total(), 0);
 }

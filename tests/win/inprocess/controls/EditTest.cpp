@@ -60,7 +60,7 @@ TEST_F(EditBox, RefusesPastingBeyondItsMaximumLength) {
     GlobalUnlock(memory);
     SetClipboardData(CF_TEXT, memory);  // the clipboard owns it now
     CloseClipboard();
-    bench::pressKeyWith(VK_CONTROL, 'V');
+    bench::pressKeys({VK_CONTROL, 'V'});
     ASSERT_TRUE(bench::pumpUntil([&] { return edit.text() != "12345"; }));
     EXPECT_EQ(edit.text(), std::string(60, 'p'));
 }

@@ -188,6 +188,8 @@ TEST_F(DrivePair, ChoosingADriveMovesTheListThenRunsOnChange) {
     drives.setDrive('c');
     EXPECT_EQ(list.directory(), root);
     EXPECT_EQ(driveChanges.back(), root);
+    drives.setDrive('C');  // chosen already
+    EXPECT_EQ(driveChanges.size(), 2u);
 }
 
 TEST_F(DrivePair, FollowsTheListToAnotherDriveWithoutOnChange) {

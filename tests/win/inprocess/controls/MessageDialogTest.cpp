@@ -61,6 +61,17 @@ INSTANTIATE_TEST_SUITE_P(Toolkit, MessageDialog,
                                                     IDI_QUESTION}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(MessageDialog, ClosingGivesTheActivationBackWithoutActivatingTheFormAnew) {
+    bench::ControlHost host;
+    const int activations = host.activations;
+    auto box = bench::dismissNextMessageBox();
+    win::messageDlg("Your screen is set up with a small resolution.", win::MessageType::Warning);
+    box.get();
+    ASSERT_TRUE(bench::pumpUntil([&] { return GetActiveWindow() == host.handle(); }));
+    bench::settle();
+    EXPECT_EQ(host.activations, activations);
+}
+
 TEST(MessageDialog, WithoutAnActiveFormBlocksTheWholeProgram) {
     auto box = bench::dismissNextMessageBox();
     EXPECT_EQ(win::messageDlg("alone", win::MessageType::Warning), win::DialogResult::Ok);
