@@ -47,11 +47,21 @@ Process Process::start(const std::string& program, const std::vector<std::string
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(program.c_str(), mutableCommandLine.data(), nullptr, nullptr, FALSE,
-                        job ? CREATE_SUSPENDED : 0, block.data(),
-                        workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup, &info))
-        throw std::runtime_error("cannot start " + commandLine + " (error " +
-                                 std::to_string(GetLastError()) + ")");
+    // Wine now and then fails a start with ERROR_INTERNAL_ERROR when the new
+    // process dies inside Wine's own start-up, before any code of the program
+    // runs (seen on a loaded two-core machine); another try starts it.
+    constexpr int kAttempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        if (CreateProcessA(program.c_str(), mutableCommandLine.data(), nullptr, nullptr, FALSE,
+                           job ? CREATE_SUSPENDED : 0, block.data(),
+                           workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup,
+                           &info))
+            break;
+        const DWORD error = GetLastError();
+        if (error != ERROR_INTERNAL_ERROR || attempt == kAttempts)
+            throw std::runtime_error("cannot start " + commandLine + " (error " +
+                                     std::to_string(error) + ")");
+    }
     win::UniqueHandle thread(info.hThread);
     Process process(win::UniqueHandle(info.hProcess), info.dwProcessId);
     if (job) {
