@@ -5,8 +5,9 @@
 // sends. Each time the saver must end by itself, silently, leaving no
 // window, no temporary file and no hidden cursor behind.
 
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include "tests/win/support/CrashSigns.h"
 #include "tests/win/support/RegistryProbe.h"

@@ -6,9 +6,9 @@
 // that nothing crashed, nothing hung, no error box showed that should not,
 // and no temporary file stayed behind.
 
-#include <gtest/gtest.h>
-
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -143,18 +143,17 @@ void holdInTemp(FaultScene& scene, const std::string& name) {
 }
 
 void deleteInTemp(FaultScene& scene, const std::string& name) {
-    EXPECT_TRUE(waitUntil([&] { return DeleteFileA(scene.temp.file(name).c_str()) != 0; }))
-        << name;
+    EXPECT_TRUE(waitUntil([&] { return DeleteFileA(scene.temp.file(name).c_str()) != 0; })) << name;
 }
 
 // The fixture shows where photograph 2 does, then the slideshow moves on.
 std::function<void(FaultScene&)> replaceAndWatch(const SolidJpeg& fixture) {
     return [fixture](FaultScene& scene) {
         replaceInTemp(scene, kSecondPhotograph, encodeJpeg(fixture));
-        const gfx::Pixel colour = fixture.greyscale
-                                      ? gfx::rgb(gfx::redOf(fixture.colour), gfx::redOf(fixture.colour),
-                                                 gfx::redOf(fixture.colour))
-                                      : fixture.colour;
+        const gfx::Pixel colour =
+            fixture.greyscale ? gfx::rgb(gfx::redOf(fixture.colour), gfx::redOf(fixture.colour),
+                                         gfx::redOf(fixture.colour))
+                              : fixture.colour;
         EXPECT_TRUE(waitUntil([&] { return closeTo(screenPixel(0, 0), colour); }))
             << "the picture never showed";
         EXPECT_TRUE(waitUntil([&] { return !closeTo(screenPixel(0, 0), colour); }))
@@ -270,8 +269,8 @@ std::function<void(FaultScene&)> settingsRulesThenSetup(DWORD type) {
 }
 
 SaverFault settingsRow(const char* name, DWORD type) {
-    return {name,           Ending::RunsOnUntilAKey, hugeSettings(type), {}, {},
-            settingsRulesThenSetup(type), !keepsText(type)};
+    return {name, Ending::RunsOnUntilAKey,      hugeSettings(type), {},
+            {},   settingsRulesThenSetup(type), !keepsText(type)};
 }
 
 // ------------------------------------------------------- the table
@@ -292,9 +291,10 @@ std::vector<SaverFault> saverFaults() {
          [](FaultScene& scene) {
              // Windows writes into a folder marked read-only all the same.
              SetFileAttributesA(scene.temp.path().c_str(), FILE_ATTRIBUTE_READONLY);
-             scene.faults.push_back(std::shared_ptr<void>(nullptr, [path = scene.temp.path()](void*) {
-                 SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-             }));
+             scene.faults.push_back(
+                 std::shared_ptr<void>(nullptr, [path = scene.temp.path()](void*) {
+                     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+                 }));
          }},
         {"TempFolderUnwritable", Ending::EndsByItself,
          [](FaultScene& scene) {
@@ -309,34 +309,61 @@ std::vector<SaverFault> saverFaults() {
              scene.faults.push_back(fault);
          }},
         // The copies of the media, while the saver runs.
-        {"PhotographLocked", Ending::EndsByItself, {},
-         [](FaultScene& scene) { holdInTemp(scene, kSecondPhotograph); }, {kSecondPhotograph}},
-        {"PhotographDeleted", Ending::EndsByItself, {},
+        {"PhotographLocked",
+         Ending::EndsByItself,
+         {},
+         [](FaultScene& scene) { holdInTemp(scene, kSecondPhotograph); },
+         {kSecondPhotograph}},
+        {"PhotographDeleted",
+         Ending::EndsByItself,
+         {},
          [](FaultScene& scene) { deleteInTemp(scene, kSecondPhotograph); }},
         {"PhotographTruncated", Ending::EndsByItself, {}, replaceWith(truncated)},
-        {"FlagStripLockedBeforeTheRun", Ending::EndsByItself,
-         [](FaultScene& scene) { holdInTemp(scene, kFlagStrip); }, {}, {kFlagStrip}},
-        {"FlagStripLocked", Ending::RunsOnUntilAKey, {},
-         [](FaultScene& scene) { holdInTemp(scene, kFlagStrip); }, {kFlagStrip}},
-        {"FlagStripDeleted", Ending::RunsOnUntilAKey, {},
+        {"FlagStripLockedBeforeTheRun",
+         Ending::EndsByItself,
+         [](FaultScene& scene) { holdInTemp(scene, kFlagStrip); },
+         {},
+         {kFlagStrip}},
+        {"FlagStripLocked",
+         Ending::RunsOnUntilAKey,
+         {},
+         [](FaultScene& scene) { holdInTemp(scene, kFlagStrip); },
+         {kFlagStrip}},
+        {"FlagStripDeleted",
+         Ending::RunsOnUntilAKey,
+         {},
          [](FaultScene& scene) { deleteInTemp(scene, kFlagStrip); }},
-        {"FlagStripTruncated", Ending::RunsOnUntilAKey, {},
-         [](FaultScene& scene) { replaceInTemp(scene, kFlagStrip, {'B', 'M'}); }},
+        {"FlagStripTruncated",
+         Ending::RunsOnUntilAKey,
+         {},
+         [](FaultScene& scene) {
+             replaceInTemp(scene, kFlagStrip, {'B', 'M'});
+         }},
         // Photograph 2 replaced by pictures of every odd kind.
         {"PhotographCorrupt", Ending::EndsByItself, {}, replaceWith(corrupt)},
         {"PhotographNotAJpeg", Ending::EndsByItself, {}, replaceWith({'n', 'o', 'p', 'e'})},
-        {"PhotographProgressive", Ending::RunsOnUntilAKey, {},
+        {"PhotographProgressive",
+         Ending::RunsOnUntilAKey,
+         {},
          replaceAndWatch({1024, 768, kFixtureColour, false, true})},
-        {"PhotographGreyscale", Ending::RunsOnUntilAKey, {},
+        {"PhotographGreyscale",
+         Ending::RunsOnUntilAKey,
+         {},
          replaceAndWatch({1024, 768, kFixtureGrey, true, false})},
-        {"PhotographOnePixel", Ending::RunsOnUntilAKey, {},
+        {"PhotographOnePixel",
+         Ending::RunsOnUntilAKey,
+         {},
          replaceAndWatch({1, 1, kFixtureColour, false, false})},
-        {"PhotographHuge", Ending::RunsOnUntilAKey, {},
+        {"PhotographHuge",
+         Ending::RunsOnUntilAKey,
+         {},
          replaceAndWatch({8000, 8000, kFixtureColour, false, false})},
         // The music folder.
         {"MusicFolderOf401Songs", Ending::RunsOnUntilAKey, musicFiles(401)},
         {"MusicFolderWithACorruptSong", Ending::RunsOnUntilAKey,
-         [](FaultScene& scene) { writeBytes(scene.music.file("broken.mid"), {'M', 'T', 'h', 'd', 0}); }},
+         [](FaultScene& scene) {
+             writeBytes(scene.music.file("broken.mid"), {'M', 'T', 'h', 'd', 0});
+         }},
         {"MusicFolderWithForeignNames", Ending::RunsOnUntilAKey, musicWithForeignNames},
         {"MusicFolderDeletedWhilePlaying", Ending::RunsOnUntilAKey, musicInASubfolder,
          removeMusicFolderAndSkip},
@@ -374,8 +401,9 @@ TEST_P(SaverFaults, EndAsExpected) {
                                    {{"TMP", scene.givenTemp}, {"TEMP", scene.givenTemp}});
     if (row.during || row.ending == Ending::RunsOnUntilAKey) {
         ASSERT_NE(waitForWindowOf(saver.id(), kSaverClass), nullptr);
-        if (row.slideshowMoves)
+        if (row.slideshowMoves) {
             ASSERT_TRUE(waitUntil([] { return !screenIsBlack(); })) << "no picture";
+        }
     }
     if (row.during) row.during(scene);
     if (row.ending == Ending::RunsOnUntilAKey) {
@@ -406,8 +434,8 @@ struct PreviewFault {
 void PrintTo(const PreviewFault& row, std::ostream* out) { printName(*out, row.name); }
 
 bool hostShowsThumbnail(const HostWindow& host, int number) {
-    const gfx::Bitmap thumbnail = gfx::decodeBmp(
-        committed("saver/resources/MINI" + std::to_string(number) + ".bmp"));
+    const gfx::Bitmap thumbnail =
+        gfx::decodeBmp(committed("saver/resources/MINI" + std::to_string(number) + ".bmp"));
     const gfx::Bitmap shown = captureWindow(host.handle());
     gfx::Bitmap corner(thumbnail.width(), thumbnail.height());
     corner.copyFrom(shown, corner.bounds());
@@ -423,8 +451,7 @@ TEST_P(PreviewFaults, TheHostGoingEndsThePreviewSilently) {
     Process preview =
         Process::start(saverProgram(), {"/p", std::to_string(handle)}, temp.asTemporaryFolder());
     switch (GetParam().when) {
-        case HostGoes::RightAfterStart:
-            break;
+        case HostGoes::RightAfterStart: break;
         case HostGoes::DuringTheFirstDrawing:
             // The thumbnail's file lives only while it is drawn: catch it
             // there, or as the first pixels show.
@@ -443,12 +470,12 @@ TEST_P(PreviewFaults, TheHostGoingEndsThePreviewSilently) {
     EXPECT_EQ(filesIn(temp.path()), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Matrix, PreviewFaults,
-                         ::testing::Values(PreviewFault{"RightAfterStart", HostGoes::RightAfterStart},
-                                           PreviewFault{"DuringTheFirstDrawing",
-                                                        HostGoes::DuringTheFirstDrawing},
-                                           PreviewFault{"AfterSomeFrames", HostGoes::AfterSomeFrames}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Matrix, PreviewFaults,
+    ::testing::Values(PreviewFault{"RightAfterStart", HostGoes::RightAfterStart},
+                      PreviewFault{"DuringTheFirstDrawing", HostGoes::DuringTheFirstDrawing},
+                      PreviewFault{"AfterSomeFrames", HostGoes::AfterSomeFrames}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------- two savers at once
 
@@ -459,7 +486,9 @@ struct TwoStarts {
 void PrintTo(const TwoStarts& row, std::ostream* out) { printName(*out, row.name); }
 
 std::vector<Process> startTwoSavers(const ScratchFolder& temp, bool fromTwoThreads) {
-    const auto start = [&] { return Process::start(saverProgram(), {"/s"}, temp.asTemporaryFolder()); };
+    const auto start = [&] {
+        return Process::start(saverProgram(), {"/s"}, temp.asTemporaryFolder());
+    };
     std::vector<Process> savers;
     if (!fromTwoThreads) {
         savers.push_back(start());
@@ -534,7 +563,8 @@ TEST_P(SetSaverFaults, RefusesWithItsMessageAndExitCode) {
     const win::UniqueHandle thread(info.hThread);
     const SeenBox box = answerMessageBoxOf(info.dwProcessId);
     EXPECT_NE(box.window.handle, nullptr) << "no message";
-    ASSERT_EQ(WaitForSingleObject(process.get(), static_cast<DWORD>(kPatience.count())), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(process.get(), static_cast<DWORD>(kPatience.count())),
+              WAIT_OBJECT_0);
     DWORD code = 0;
     GetExitCodeProcess(process.get(), &code);
     EXPECT_EQ(code, GetParam().exitCode);
@@ -543,7 +573,8 @@ TEST_P(SetSaverFaults, RefusesWithItsMessageAndExitCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Matrix, SetSaverFaults,
-    ::testing::Values(SetSaverArgument{"LongestPath", "C:\\" + std::string(kLongestArgument, 'q'), 2},
+    ::testing::Values(SetSaverArgument{"LongestPath", "C:\\" + std::string(kLongestArgument, 'q'),
+                                       2},
                       SetSaverArgument{"LongestQuotedPath",
                                        "\"C:\\" + std::string(kLongestArgument, 'q') + "\"", 2},
                       SetSaverArgument{"UnclosedQuote", "\"C:\\no such saver.scr", 2},

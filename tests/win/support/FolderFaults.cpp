@@ -48,15 +48,17 @@ ImmutableFolder::ImmutableFolder(std::string folder) : folder_(std::move(folder)
 }
 
 ImmutableFolder::~ImmutableFolder() {
-    if (held_) applyFromLinux(kChattr, {"-i", unixPathOf(folder_)}, [&] { return canWriteInto(folder_); });
+    if (held_)
+        applyFromLinux(kChattr, {"-i", unixPathOf(folder_)}, [&] { return canWriteInto(folder_); });
 }
 
 SmallFileSystem::SmallFileSystem(std::string folder, int kilobytes) : folder_(std::move(folder)) {
     const std::string unixFolder = unixPathOf(folder_);
     const unsigned long long size = static_cast<unsigned long long>(kilobytes) * 1024;
     held_ = !unixFolder.empty() &&
-            applyFromLinux(kMount, {"-t", "tmpfs", "-o", "size=" + std::to_string(kilobytes) + "k",
-                                    "tmpfs", unixFolder},
+            applyFromLinux(kMount,
+                           {"-t", "tmpfs", "-o", "size=" + std::to_string(kilobytes) + "k", "tmpfs",
+                            unixFolder},
                            [&] { return fileSystemSize(folder_) <= size; });
 }
 

@@ -1,9 +1,9 @@
 #include "tests/win/support/JpegFixtures.h"
 
-// Before libjpeg's header, which uses FILE without it.
-#include <cstdio>
-
+// clang-format off
+#include <cstdio>  // before libjpeg's header, which uses FILE without it
 #include <jpeglib.h>
+// clang-format on
 
 #include <cstdlib>
 #include <stdexcept>
