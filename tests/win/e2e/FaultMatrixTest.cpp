@@ -44,6 +44,17 @@ std::vector<std::string> sorted(std::vector<std::string> names) {
     return names;
 }
 
+// The saver's copies of its media found in a folder.
+std::vector<std::string> saverCopiesIn(const std::string& folder) {
+    std::vector<std::string> found;
+    for (const std::string& name : filesIn(folder)) {
+        const bool copy = name.rfind("l3jvbfr9a", 0) == 0 || name.rfind("b39fjxdaa", 0) == 0 ||
+                          name == kFlagStrip;
+        if (copy) found.push_back(name);
+    }
+    return found;
+}
+
 void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -308,6 +319,23 @@ std::vector<SaverFault> saverFaults() {
              if (!fault->held()) scene.skipReason = "no tmpfs can be mounted on this bench";
              scene.faults.push_back(fault);
          }},
+        {"TempFolderIsAFile",
+         Ending::EndsByItself,
+         [](FaultScene& scene) {
+             writeBytes(scene.temp.file("a-file"), {'x'});
+             scene.givenTemp = scene.temp.file("a-file") + "\\";
+         },
+         {},
+         {"a-file"}},
+        // Too long for the system's temporary path: the saver falls back on C:\.
+        {"TempFolderPathTooLong",
+         Ending::RunsOnUntilAKey,
+         [](FaultScene& scene) {
+             scene.givenTemp = scene.temp.path() + std::string(300, 'l') + "\\";
+         },
+         [](FaultScene&) { EXPECT_TRUE(waitUntil([] { return !saverCopiesIn("C:\\").empty(); })); },
+         {},
+         [](FaultScene&) { EXPECT_EQ(saverCopiesIn("C:\\"), std::vector<std::string>{}); }},
         // The copies of the media, while the saver runs.
         {"PhotographLocked",
          Ending::EndsByItself,
@@ -358,6 +386,11 @@ std::vector<SaverFault> saverFaults() {
          Ending::RunsOnUntilAKey,
          {},
          replaceAndWatch({8000, 8000, kFixtureColour, false, false})},
+        // All of its coefficients would not fit the decoder's memory limit.
+        {"PhotographHugeProgressive",
+         Ending::EndsByItself,
+         {},
+         replaceWith(encodeJpeg({8000, 8000, kFixtureColour, false, true}))},
         // The music folder.
         {"MusicFolderOf401Songs", Ending::RunsOnUntilAKey, musicFiles(401)},
         {"MusicFolderWithACorruptSong", Ending::RunsOnUntilAKey,
