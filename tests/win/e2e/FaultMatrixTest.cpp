@@ -129,10 +129,9 @@ struct SaverFault {
     bool slideshowMoves = true;
 };
 
-void printName(std::ostream& out, const char* name) { out << name; }
-void PrintTo(const SaverFault& row, std::ostream* out) { printName(*out, row.name); }
+void PrintTo(const SaverFault& row, std::ostream* out) { *out << row.name; }
 
-// Photograph 2 replaced in one step: the saver never reads half a file.
+// A copy replaced in one step: the saver never reads half a file.
 void replaceInTemp(FaultScene& scene, const std::string& name,
                    const std::vector<unsigned char>& bytes) {
     const std::string side = scene.temp.file("qvbench-swap.tmp");
@@ -464,7 +463,7 @@ struct PreviewFault {
     const char* name;
     HostGoes when;
 };
-void PrintTo(const PreviewFault& row, std::ostream* out) { printName(*out, row.name); }
+void PrintTo(const PreviewFault& row, std::ostream* out) { *out << row.name; }
 
 bool hostShowsThumbnail(const HostWindow& host, int number) {
     const gfx::Bitmap thumbnail =
@@ -516,7 +515,7 @@ struct TwoStarts {
     const char* name;
     bool fromTwoThreads;
 };
-void PrintTo(const TwoStarts& row, std::ostream* out) { printName(*out, row.name); }
+void PrintTo(const TwoStarts& row, std::ostream* out) { *out << row.name; }
 
 std::vector<Process> startTwoSavers(const ScratchFolder& temp, bool fromTwoThreads) {
     const auto start = [&] {
@@ -577,7 +576,7 @@ struct SetSaverArgument {
     std::string commandLineTail;
     DWORD exitCode;
 };
-void PrintTo(const SetSaverArgument& row, std::ostream* out) { printName(*out, row.name); }
+void PrintTo(const SetSaverArgument& row, std::ostream* out) { *out << row.name; }
 
 // The longest command line Windows passes on is 32767 characters.
 constexpr std::size_t kLongestArgument = 32000;
