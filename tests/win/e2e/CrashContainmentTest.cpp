@@ -5,14 +5,15 @@
 // sends. Each time the saver must end by itself, silently, leaving no
 // window, no temporary file and no hidden cursor behind.
 
-#include <gtest/gtest.h>
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
+#include "tests/win/support/CrashSigns.h"
 #include "tests/win/support/RegistryProbe.h"
 #include "tests/win/support/SaverUnderTest.h"
 #include "tests/win/support/ScratchFolder.h"
 #include "tests/win/support/TempFolder.h"
-#include "tests/win/support/WindowProbe.h"
 #include "toolkit/win32/CrashContainment.h"
 
 using namespace bench;
@@ -23,19 +24,6 @@ bool cursorShows() {
     CURSORINFO info = {};
     info.cbSize = sizeof info;
     return GetCursorInfo(&info) && (info.flags & CURSOR_SHOWING);
-}
-
-BOOL CALLBACK noteDialog(HWND window, LPARAM found) {
-    const WindowInfo info = describe(window);
-    if (info.visible && info.className == kMessageBoxClass) *reinterpret_cast<bool*>(found) = true;
-    return TRUE;
-}
-
-// Any dialog on the desktop: an error box, or the system's report of a crash.
-bool aDialogShows() {
-    bool found = false;
-    EnumWindows(noteDialog, reinterpret_cast<LPARAM>(&found));
-    return found;
 }
 
 class CrashContainment : public ::testing::Test {

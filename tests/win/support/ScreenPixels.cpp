@@ -44,6 +44,8 @@ gfx::Bitmap capture(int left, int top, int width, int height) {
 int screenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
 int screenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
 
+gfx::Pixel screenPixel(int x, int y) { return capture(x, y, 1, 1).pixel(0, 0); }
+
 gfx::Bitmap captureScreen() { return capture(0, 0, screenWidth(), screenHeight()); }
 
 gfx::Bitmap captureDesktop() {

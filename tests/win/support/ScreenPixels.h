@@ -13,6 +13,9 @@ gfx::Bitmap captureDesktop();
 // other programs draw into it.)
 gfx::Bitmap captureWindow(HWND window);
 
+// One pixel of the screen.
+gfx::Pixel screenPixel(int x, int y);
+
 int screenWidth();
 int screenHeight();
 

@@ -1,0 +1,75 @@
+#include "tests/win/support/FolderFaults.h"
+
+#include <windows.h>
+
+#include "tests/win/support/UnixCommand.h"
+#include "tests/win/support/Wait.h"
+
+namespace bench {
+
+namespace {
+
+constexpr char kChattr[] = "/usr/bin/chattr";
+constexpr char kMount[] = "/usr/bin/mount";
+constexpr char kUmount[] = "/usr/bin/umount";
+
+bool isExecutable(const std::string& unixProgram) {
+    return GetFileAttributesA(("Z:" + unixProgram).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Runs a Linux tool on a folder and waits for the change it should make.
+template <typename Changed>
+bool applyFromLinux(const char* tool, std::vector<std::string> arguments, Changed changed) {
+    if (!isExecutable(tool) || !startUnixProgram(tool, arguments)) return false;
+    return waitUntil(changed);
+}
+
+}  // namespace
+
+bool canWriteInto(const std::string& folder) {
+    const std::string probe = folder + "qvbench-probe.tmp";
+    HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
+}
+
+unsigned long long fileSystemSize(const std::string& folder) {
+    ULARGE_INTEGER total = {};
+    if (!GetDiskFreeSpaceExA(folder.c_str(), nullptr, &total, nullptr)) return 0;
+    return total.QuadPart;
+}
+
+ImmutableFolder::ImmutableFolder(std::string folder) : folder_(std::move(folder)) {
+    const std::string unixFolder = unixPathOf(folder_);
+    held_ = !unixFolder.empty() &&
+            applyFromLinux(kChattr, {"+i", unixFolder}, [&] { return !canWriteInto(folder_); });
+}
+
+ImmutableFolder::~ImmutableFolder() {
+    if (held_)
+        applyFromLinux(kChattr, {"-i", unixPathOf(folder_)}, [&] { return canWriteInto(folder_); });
+}
+
+SmallFileSystem::SmallFileSystem(std::string folder, int kilobytes) : folder_(std::move(folder)) {
+    const std::string unixFolder = unixPathOf(folder_);
+    const unsigned long long size = static_cast<unsigned long long>(kilobytes) * 1024;
+    held_ = !unixFolder.empty() &&
+            applyFromLinux(kMount,
+                           {"-t", "tmpfs", "-o", "size=" + std::to_string(kilobytes) + "k", "tmpfs",
+                            unixFolder},
+                           [&] { return fileSystemSize(folder_) <= size; });
+}
+
+SmallFileSystem::~SmallFileSystem() {
+    if (!held_) return;
+    const unsigned long long small = fileSystemSize(folder_);
+    applyFromLinux(kUmount, {unixPathOf(folder_)}, [&] { return fileSystemSize(folder_) > small; });
+}
+
+HeldFile::HeldFile(const std::string& path)
+    : file_(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                        FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+
+}  // namespace bench
