@@ -1,14 +1,17 @@
 // Writes the seed corpora of the fuzz targets: tiny valid pictures of every
-// kind the loaders meet (and a few they refuse), registry contents and
-// command lines. Run from the top of the tree after a change of a format:
+// kind the loaders meet (and a few they refuse), registry contents, command
+// lines and the setup dialog's stored texts with clicks on its pages. Run from the top of the tree
+// after a change of a format:
 //   build/native/bin/fuzz_seeds tests/fuzz
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "tests/unit/graphics/JpegSamples.h"
 #include "tools/mediagen/core/Bytes.h"
@@ -110,6 +113,53 @@ std::string dword(std::uint32_t v) {
 template <std::size_t size>
 std::string withNuls(const char (&literal)[size]) {
     return std::string(literal, size - 1);
+}
+
+// A text as the setup targets read it: a length byte (255 followed by two
+// more bytes, little-endian), then the bytes.
+std::string lengthPrefixed(const std::string& text) {
+    Bytes length;
+    if (text.size() < 255) {
+        mediagen::putU8(length, static_cast<unsigned>(text.size()));
+    } else {
+        mediagen::putU8(length, 255);
+        mediagen::putU16(length, static_cast<unsigned>(text.size()));
+    }
+    return std::string(length.begin(), length.end()) + text;
+}
+
+// Event bytes from small numbers.
+std::string events(std::initializer_list<int> codes) {
+    std::string out;
+    for (int code : codes) out += static_cast<char>(code);
+    return out;
+}
+
+// The setup theme target's value: name, type (0 text, 1 expandable text,
+// 2 DWORD, 3 binary) and bytes.
+std::string themeValue(int name, int type, const std::string& bytes) {
+    return events({name, type}) + lengthPrefixed(bytes);
+}
+
+// The setup screen target's head: the three stored placement values (type
+// 0 missing, 1 DWORD, 2 text, 3 binary, then four bytes), the screen size
+// and the sizes of the four monitor pictures.
+struct ScreenSeed {
+    std::pair<int, std::uint32_t> random, stretch, flag;
+    int screenWidth, screenHeight;
+    int monitor[2], large[2], half[2], smallFlag[2];
+};
+std::string screenHead(const ScreenSeed& seed) {
+    Bytes out;
+    for (const auto& [type, value] : {seed.random, seed.stretch, seed.flag}) {
+        mediagen::putU8(out, static_cast<unsigned>(type));
+        mediagen::putU32(out, value);
+    }
+    mediagen::putU16(out, static_cast<unsigned>(seed.screenWidth));
+    mediagen::putU16(out, static_cast<unsigned>(seed.screenHeight));
+    for (const int* size : {seed.monitor, seed.large, seed.half, seed.smallFlag})
+        for (int i = 0; i < 2; ++i) mediagen::putU8(out, static_cast<unsigned>(size[i]));
+    return std::string(out.begin(), out.end());
 }
 
 void write(const fs::path& file, const Bytes& bytes) {
@@ -216,5 +266,79 @@ int main(int argc, char** argv) {
         {"placeholder", "Please enter your e-mail address"},
     };
     for (const auto& [name, address] : addresses) write(signUp / name, address);
+
+    // The stored text, then events: 0 to 29 click that item, others activate.
+    const fs::path effects = root / "setup_effects" / "corpus";
+    const std::pair<const char*, std::string> effectTexts[] = {
+        {"defaults", lengthPrefixed(std::string(30, '1')) + events({0, 29, 30, 0})},
+        {"short", lengthPrefixed("101") + events({1, 5, 30, 29})},
+        {"empty", lengthPrefixed("") + events({3, 30})},
+        {"long-odd-bytes", lengthPrefixed(withNuls("1\0"
+                                                   "1x011 10") +
+                                          std::string(300, '0')) +
+                               events({2, 31, 28})},
+    };
+    for (const auto& [name, seed] : effectTexts) write(effects / name, seed);
+
+    // The stored text, then events: 0 next, 1 previous, 2 left box, 3 right
+    // box, 4 activation.
+    const fs::path pictures = root / "setup_pictures" / "corpus";
+    const std::pair<const char*, std::string> pictureTexts[] = {
+        {"defaults", lengthPrefixed(std::string(20, '1')) +
+                         events({2, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 1, 4})},
+        {"short", lengthPrefixed("01") + events({0, 0, 0, 2, 4, 3})},
+        {"empty", lengthPrefixed("") + events({3, 1, 0})},
+        {"long-odd-bytes", lengthPrefixed(withNuls("1\0"
+                                                   "01x1") +
+                                          std::string(30, '1')) +
+                               events({2, 3, 0, 2})},
+    };
+    for (const auto& [name, seed] : pictureTexts) write(pictures / name, seed);
+
+    // Switches (bit 0 theme key, bit 1 compatibility key), program path,
+    // values named 0 ThemeActive, 1 DllName, 2 the program's flags, 3 another
+    // program's.
+    const fs::path theme = root / "setup_theme" / "corpus";
+    const std::string program = lengthPrefixed("C:\\Windows\\qv.scr");
+    const std::string luna =
+        themeValue(1, 0, "C:\\WINDOWS\\Resources\\Themes\\Luna\\Luna.msstyles");
+    const std::pair<const char*, std::string> themes[] = {
+        {"luna", "\1" + program + themeValue(0, 0, "1") + luna},
+        {"switched-off-for-program",
+         "\3" + program + themeValue(0, 0, "1") + luna + themeValue(2, 0, "WIN98 DISABLETHEMES")},
+        {"other-program", "\3" + program + themeValue(0, 1, "1") +
+                              themeValue(1, 1, "D:LUNA.MSSTYLES") +
+                              themeValue(3, 0, "DISABLETHEMES")},
+        {"active-as-dword", "\1" + program + themeValue(0, 2, dword(1)) + luna},
+        {"flags-as-binary", "\3" + program + themeValue(2, 3, "DISABLETHEMES")},
+        {"no-keys", std::string(1, '\0') + program},
+    };
+    for (const auto& [name, seed] : themes) write(theme / name, seed);
+
+    // Then events: 0 stretch box, 1 random box, 2 flag box, 3 activation,
+    // 4 timer; a random placement draws the next two bytes.
+    const fs::path screen = root / "setup_screen" / "corpus";
+    const std::pair<const char*, std::string> screens[] = {
+        {"defaults",
+         screenHead({{0, 0}, {0, 0}, {0, 0}, 1024, 768, {100, 100}, {78, 59}, {39, 30}, {20, 12}}) +
+             events({0, 1, 34, 16, 2, 4, 3, 0})},
+        {"random-stored",
+         screenHead({{1, 1}, {1, 0}, {1, 0}, 800, 600, {100, 100}, {78, 59}, {39, 30}, {20, 12}}) +
+             events({4, 0, 7, 3, 1, 0, 4, 12, 5})},
+        {"small-screen",
+         screenHead({{1, 0}, {1, 1}, {1, 1}, 640, 480, {100, 100}, {78, 59}, {39, 30}, {20, 12}}) +
+             events({0, 1, 2, 4, 3})},
+        {"odd-sizes", screenHead({{2, 0x31},
+                                  {3, 7},
+                                  {1, 0xFFFFFFFF},
+                                  799,
+                                  4000,
+                                  {120, 7},
+                                  {1, 90},
+                                  {60, 0},
+                                  {30, 30}}) +
+                          events({1, 20, 10, 0, 4, 2})},
+    };
+    for (const auto& [name, seed] : screens) write(screen / name, seed);
     return 0;
 }
