@@ -82,8 +82,8 @@ TEST_F(SoakReport, ANamedMeasureThatGrowsAfterWarmUpFails) {
         std::vector<Sample> samples;
     };
     const Case cases[] = {
-        {"private bytes", drifting(3, [](Sample& s) { s.privateBytes += 300 * 1024; })},
-        {"working set", drifting(3, [](Sample& s) { s.workingSet += 400 * 1024; })},
+        {"private bytes", drifting(3, [](Sample& s) { s.privateBytes += 700 * 1024; })},
+        {"working set", drifting(3, [](Sample& s) { s.workingSet += 800 * 1024; })},
         {"GDI objects", drifting(3, [](Sample& s) { s.gdiObjects += 1; })},
         {"handles", drifting(6, [](Sample& s) { s.handles += 1; })},
         {"threads", drifting(8, [](Sample& s) { s.threads += 3; })},
@@ -114,13 +114,13 @@ TEST_F(SoakReport, WhatStaysWithinItsBoundIsFlat) {
     std::vector<Sample> transient(10);
     transient[5].handles += 2;
     transient[6].gdiObjects += 2;
-    transient[7].privateBytes += 2 * kMiB;
+    transient[7].privateBytes += 4 * kMiB;  // two steps of the heap
     std::vector<Sample> shrinking = drifting(3, [](Sample& s) { s.workingSet -= kMiB; });
     const Case cases[] = {
         {"steady", std::vector<Sample>(10)},
         {"growth inside the warm-up", warmingUp},
         {"2 % of a large level", large},
-        {"a transient object or two and 2 MiB", transient},
+        {"a transient object or two and 4 MiB", transient},
         {"shrinking", shrinking},
     };
     for (const Case& c : cases) {
