@@ -67,8 +67,8 @@ std::optional<std::size_t> countWineGdiRows(HANDLE process) {
     MEMORY_BASIC_INFORMATION region = {};
     if (!VirtualQueryEx(process, table, &region, sizeof region)) return std::nullopt;
     const std::size_t available =
-        region.RegionSize -
-        (static_cast<const unsigned char*>(table) - static_cast<unsigned char*>(region.BaseAddress));
+        region.RegionSize - (static_cast<const unsigned char*>(table) -
+                             static_cast<unsigned char*>(region.BaseAddress));
     std::vector<unsigned char> rows(available);
     SIZE_T read = 0;
     if (!ReadProcessMemory(process, table, rows.data(), rows.size(), &read)) return std::nullopt;
@@ -80,7 +80,8 @@ std::optional<std::size_t> countWineGdiRows(HANDLE process) {
 
 std::string gdiObjects(HANDLE process) {
     // A process with a window holds GDI objects: 0 means the count is a stub.
-    if (const DWORD counted = GetGuiResources(process, GR_GDIOBJECTS)) return std::to_string(counted);
+    if (const DWORD counted = GetGuiResources(process, GR_GDIOBJECTS))
+        return std::to_string(counted);
     if (const auto rows = countWineGdiRows(process)) return std::to_string(*rows);
     return kUnreported;
 }
@@ -163,7 +164,9 @@ std::string temporaryFiles() {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--header") == 0) {
-        std::printf("private_bytes\tworking_set\thandles\tgdi_objects\tuser_objects\tthreads\ttemp_files\n");
+        std::printf(
+            "private_bytes\tworking_set\thandles\tgdi_objects\tuser_objects\tthreads\ttemp_"
+            "files\n");
         return 0;
     }
     const auto saver = findSaver();
@@ -187,8 +190,9 @@ int main(int argc, char** argv) {
     const SIZE_T committed = memory.PrivateUsage != 0 ? memory.PrivateUsage : memory.PagefileUsage;
     const std::string privateBytes =
         haveMemory && committed != 0 ? std::to_string(committed) : kUnreported;
-    const std::string workingSet =
-        haveMemory && memory.WorkingSetSize != 0 ? std::to_string(memory.WorkingSetSize) : kUnreported;
+    const std::string workingSet = haveMemory && memory.WorkingSetSize != 0
+                                       ? std::to_string(memory.WorkingSetSize)
+                                       : kUnreported;
     std::printf("%s\t%s\t%s\t%s\t%s\t%lu\t%s\n", privateBytes.c_str(), workingSet.c_str(),
                 handleCount(process.get(), saver->id).c_str(), gdiObjects(process.get()).c_str(),
                 userObjects(process.get()).c_str(), saver->threads, temporaryFiles().c_str());

@@ -33,9 +33,8 @@ class SoakReport : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
-                  ("soak_report_" + std::string(::testing::UnitTest::GetInstance()
-                                                    ->current_test_info()
-                                                    ->name()));
+                  ("soak_report_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -114,7 +113,7 @@ TEST_F(SoakReport, WhatStaysWithinItsBoundIsFlat) {
     std::vector<Sample> transient(10);
     transient[5].handles += 2;
     transient[6].gdiObjects += 2;
-    transient[7].privateBytes += 4 * kMiB;  // two steps of the heap
+    transient[7].privateBytes += 4 * kMiB;
     std::vector<Sample> shrinking = drifting(3, [](Sample& s) { s.workingSet -= kMiB; });
     const Case cases[] = {
         {"steady", std::vector<Sample>(10)},
