@@ -5,6 +5,7 @@
 #include "toolkit/graphics/BmpFile.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/BitmapDrawing.h"
+#include "toolkit/win32/CrashContainment.h"
 #include "toolkit/win32/Handles.h"
 
 namespace {
@@ -14,8 +15,7 @@ constexpr int kPassesPerThumbnail = 200;
 constexpr DWORD kPassMilliseconds = 10;
 
 // Each thumbnail goes through a file of its own, as the picture loaders read files.
-void showThumbnail(HDC host, int number) {
-    const std::string file = previewThumbnailFile();
+void showThumbnail(HDC host, const std::string& file, int number) {
     extractResourceToFile(thumbnailResource(number), file, kThumbnailType);
     gfx::Bitmap thumbnail;
     try {
@@ -32,6 +32,11 @@ void showThumbnail(HDC host, int number) {
 
 void runPreview(HWND host) {
     win::Application& app = win::Application::instance();
+    // A crash leaves no thumbnail behind. The path is made in advance:
+    // after a crash nothing is built that need not be.
+    const std::string thumbnailFile = previewThumbnailFile();
+    const win::crash::CleanupAction crashCleanup(
+        [&thumbnailFile] { DeleteFileA(thumbnailFile.c_str()); });
     // A handle of no window, or one destroyed before it showed, would be
     // waited for forever while holding the semaphore: give up instead.
     while (!IsWindowVisible(host)) {
@@ -42,12 +47,12 @@ void runPreview(HWND host) {
     win::WindowDc canvas(host);
     int number = 1;
     int passes = 1;
-    showThumbnail(canvas.get(), number);
+    showThumbnail(canvas.get(), thumbnailFile, number);
     while (IsWindowVisible(host)) {
         if (++passes > kPassesPerThumbnail) {
             passes = 1;
             number = number % kPhotographCount + 1;
-            showThumbnail(canvas.get(), number);
+            showThumbnail(canvas.get(), thumbnailFile, number);
         }
         Sleep(kPassMilliseconds);
         app.processMessages();

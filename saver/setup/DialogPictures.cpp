@@ -27,11 +27,13 @@ void extractDialogPictures() {
     extractThumbnailPair(kFirstLeftPicture);
 }
 
+std::array<std::string, kDialogPictureCount> dialogPictureFiles() {
+    return {largePreviewFile(), smallPreviewFile(), leftThumbnailFile(), rightThumbnailFile()};
+}
+
 void deleteDialogPictures() {
     try {
-        for (const std::string& file :
-             {largePreviewFile(), smallPreviewFile(), leftThumbnailFile(), rightThumbnailFile()})
-            DeleteFileA(file.c_str());
+        for (const std::string& file : dialogPictureFiles()) DeleteFileA(file.c_str());
     } catch (...) {
         debugHook(SetupText::DeleteFailedTrace);
     }

@@ -55,7 +55,13 @@ private:
 
 }  // namespace
 
-TSetup::TSetup(ProcessState& process) : process_(process), aboutTexts_(unscrambleAboutTexts()) {}
+TSetup::TSetup(ProcessState& process)
+    : process_(process),
+      aboutTexts_(unscrambleAboutTexts()),
+      pictureFiles_(dialogPictureFiles()),
+      crashCleanup_([this] {
+          for (const std::string& file : pictureFiles_) DeleteFileA(file.c_str());
+      }) {}
 
 TSetup::~TSetup() = default;
 

@@ -6,7 +6,9 @@
 
 #include "saver/app/ProcessState.h"
 #include "saver/setup/AboutTexts.h"
+#include "saver/setup/DialogPictures.h"
 #include "toolkit/graphics/Bitmap.h"
+#include "toolkit/win32/CrashContainment.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/win32/Timer.h"
 
@@ -46,6 +48,10 @@ private:
     // Unscrambled once, as the program starts.
     const std::array<std::string, kAboutTextCount> aboutTexts_;
     bool firstActivation_ = false;
+    // Made in advance: after a crash nothing is built that need not be.
+    const std::array<std::string, kDialogPictureCount> pictureFiles_;
+    // A crash while the dialog is open leaves none of its pictures behind.
+    win::crash::CleanupAction crashCleanup_;
     // imgFlag: the small flag of the preview monitor.
     gfx::Bitmap smallFlag_;
 
