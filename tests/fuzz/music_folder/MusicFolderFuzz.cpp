@@ -18,6 +18,7 @@
 
 #include "saver/screen/Music.h"
 #include "saver/settings/Backslash.h"
+#include "tests/fuzz/FuzzInput.h"
 #include "tests/unit/screen/ScreenFakes.h"
 
 namespace {
@@ -25,10 +26,6 @@ namespace {
 constexpr char kMusicDir[] = "d:\\music";
 constexpr char kMusicFolder[] = "d:\\music\\";
 constexpr char kTemporaryFolder[] = "c:\\temp\\";
-
-void require(bool condition) {
-    if (!condition) __builtin_trap();
-}
 
 bool listed(const std::string& path, const std::string& folder,
             const std::set<std::string>& names) {

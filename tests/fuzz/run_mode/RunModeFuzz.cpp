@@ -14,12 +14,9 @@
 #include <string_view>
 
 #include "saver/app/RunMode.h"
+#include "tests/fuzz/FuzzInput.h"
 
 namespace {
-
-void require(bool condition) {
-    if (!condition) __builtin_trap();
-}
 
 RunMode expectedMode(std::string_view upper) {
     for (const auto& [letter, mode] :

@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "saver/settings/SettingsStore.h"
+#include "tests/fuzz/FuzzInput.h"
 #include "tests/unit/settings/MemoryRegistry.h"
 
 namespace {
@@ -34,24 +35,6 @@ const char* const kNames[] = {
 const RegistryValueType kTypes[] = {RegistryValueType::Dword, RegistryValueType::String,
                                     RegistryValueType::ExpandString, RegistryValueType::Other};
 
-class Input {
-public:
-    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool empty() const { return at_ >= size_; }
-    unsigned byte() { return empty() ? 0 : data_[at_++]; }
-    std::string bytes(std::size_t count) {
-        count = std::min(count, size_ - std::min(at_, size_));
-        std::string out(reinterpret_cast<const char*>(data_ + at_), count);
-        at_ += count;
-        return out;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
-
 auto fields(const Settings& s) {
     return std::tie(s.RandomImagePosition, s.StretchImagesToFit, s.WaitBetweenFrames, s.PlayMusic,
                     s.MusicDir, s.ShowFlag, s.TransEffects, s.ShowPictures);
@@ -61,10 +44,6 @@ bool isFlag(int value) { return value == 0 || value == 1; }
 
 bool usableText(const std::string& text) {
     return !text.empty() && text.find('\0') == std::string::npos;
-}
-
-void require(bool condition) {
-    if (!condition) __builtin_trap();
 }
 
 void checkRecord(const Settings& s) {
@@ -80,7 +59,7 @@ void checkRecord(const Settings& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Input in(data, size);
+    FuzzInput in(data, size);
     const unsigned switches = in.byte();
     MemoryRegistry registry;
     if (switches & 1) registry.addKey(ProductKeyPath);

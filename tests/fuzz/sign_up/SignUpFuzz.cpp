@@ -13,14 +13,11 @@
 
 #include "joinlist/AddressCheck.h"
 #include "joinlist/SignUpUrl.h"
+#include "tests/fuzz/FuzzInput.h"
 
 namespace {
 
 constexpr std::string_view kHost = "www.example.com";
-
-void require(bool condition) {
-    if (!condition) __builtin_trap();
-}
 
 bool expectedAcceptance(std::string_view text) {
     // Positions from 1, of the first occurrence; 0 when absent.
