@@ -661,8 +661,8 @@ TEST_P(Screens, TheSaverCoversTheScreenAndCleansUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrix, Screens,
-                         ::testing::Values(std::pair{640, 480}, std::pair{7680, 4320},
-                                           std::pair{1080, 1920}),
+                         ::testing::Values(std::pair{640, 480}, std::pair{3840, 2160},
+                                           std::pair{7680, 4320}, std::pair{1080, 1920}),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" +
                                     std::to_string(info.param.second);

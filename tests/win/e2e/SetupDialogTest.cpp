@@ -281,12 +281,19 @@ TEST_F(SetupDialog, AnEffectUncheckedAndTheSpinEditReachTheRegistryOnOk) {
     const RECT third = listItemRectangle(list, 2);
     clickAt(list, third.left + 6, (third.top + third.bottom) / 2);
 
-    HWND arrows = FindWindowExA(control(kTransitions, "Edit", 8, 256, 73, 24), nullptr,
-                                UPDOWN_CLASSA, nullptr);
+    HWND pause = control(kTransitions, "Edit", 8, 256, 73, 24);
+    HWND arrows = FindWindowExA(pause, nullptr, UPDOWN_CLASSA, nullptr);
     ASSERT_NE(arrows, nullptr);
     RECT r = {};
     GetClientRect(arrows, &r);
     clickAt(arrows, r.right / 2, r.bottom / 4);  // the upper arrow: 9 becomes 10
+    // OK comes as a posted message, which goes before input still queued:
+    // both clicks must have been dealt with first.
+    ASSERT_TRUE(waitUntil([&] {
+        char text[16] = {};
+        SendMessageA(pause, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+        return std::string(text) == "10";
+    }));
     press("&Ok");
     ASSERT_TRUE(ended());
     EXPECT_EQ(productKey().read("TransEffects")->asText(), "110" + std::string(27, '1'));
