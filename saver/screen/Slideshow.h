@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "saver/screen/SlideTimer.h"
 #include "saver/settings/Settings.h"
@@ -12,6 +13,9 @@ inline constexpr int kPictureCount = 20;
 // The picture after `current`: the next one that showPictures selects ("1"),
 // wrapping after the twentieth; picture 1 when none is selected.
 int nextPicture(const std::string& showPictures, int current);
+// The same, passing over the pictures in `avoided` (those on other monitors)
+// while another selected one is left; when none is, as above.
+int nextPicture(const std::string& showPictures, int current, const std::vector<int>& avoided);
 
 // Alternates a transition to the next selected photograph with a pause of
 // WaitBetweenFrames seconds, one Timer1 tick at a time.
@@ -48,6 +52,13 @@ public:
     int phase() const { return phase_; }
     bool paused() const { return paused_; }
     int currentPicture() const { return currentPicture_; }
+    // What the screen shows of the photographs: the current one, and the one
+    // it replaces while a transition runs. None before the first.
+    std::vector<int> picturesOnShow() const;
+
+    // The pictures other slideshows show, which this one passes over when it
+    // can; unset, it follows the selection alone.
+    std::function<std::vector<int>()> picturesElsewhere;
 
 private:
     // False when the next picture could not be prepared and onFailure ran.
@@ -62,4 +73,5 @@ private:
     int phase_ = 0;
     bool paused_ = false;
     int currentPicture_ = 0;
+    int previousPicture_ = 0;
 };
