@@ -9,7 +9,8 @@ BOOL CALLBACK addMonitor(HMONITOR handle, HDC, LPRECT, LPARAM list) {
     info.cbSize = sizeof info;
     if (GetMonitorInfoA(handle, &info)) {
         const RECT& r = info.rcMonitor;
-        reinterpret_cast<std::vector<gfx::Rect>*>(list)->push_back({r.left, r.top, r.right, r.bottom});
+        reinterpret_cast<std::vector<gfx::Rect>*>(list)->push_back(
+            {r.left, r.top, r.right, r.bottom});
     }
     return TRUE;
 }

@@ -18,7 +18,8 @@ gfx::Rect united(const gfx::Rect& a, const gfx::Rect& b) {
 }
 
 bool overlapsAny(const gfx::Rect& area, const std::vector<gfx::Rect>& taken) {
-    return std::ranges::any_of(taken, [&](const gfx::Rect& t) { return !area.intersected(t).empty(); });
+    return std::ranges::any_of(taken,
+                               [&](const gfx::Rect& t) { return !area.intersected(t).empty(); });
 }
 
 }  // namespace

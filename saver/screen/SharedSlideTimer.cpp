@@ -14,7 +14,9 @@ int remaining(std::uint32_t due, std::uint32_t now) { return static_cast<std::in
 class SharedSlideTimer::Lane final : public SlideTimer {
 public:
     Lane(SharedSlideTimer& owner, int milliseconds)
-        : owner_(owner), interval_(milliseconds), due_(owner.now_() + static_cast<std::uint32_t>(milliseconds)) {}
+        : owner_(owner),
+          interval_(milliseconds),
+          due_(owner.now_() + static_cast<std::uint32_t>(milliseconds)) {}
 
     void stop() override {
         if (!enabled_) return;
@@ -50,7 +52,8 @@ private:
     std::uint32_t due_;
 };
 
-SharedSlideTimer::SharedSlideTimer(SlideTimer& real, Clock now) : real_(real), now_(std::move(now)) {}
+SharedSlideTimer::SharedSlideTimer(SlideTimer& real, Clock now)
+    : real_(real), now_(std::move(now)) {}
 
 SharedSlideTimer::~SharedSlideTimer() = default;
 

@@ -67,7 +67,8 @@ TEST(SharedSlideTimer, EachLaneKeepsItsOwnIntervalNeverMoreThanAFewMillisecondsE
         ASSERT_GE(at.size(), 3u);
         std::uint32_t previous = 1000;
         for (const std::uint32_t t : at) {
-            EXPECT_GE(static_cast<int>(t - previous), intervals[lane] - SharedSlideTimer::kEarlyMilliseconds);
+            EXPECT_GE(static_cast<int>(t - previous),
+                      intervals[lane] - SharedSlideTimer::kEarlyMilliseconds);
             EXPECT_LE(static_cast<int>(t - previous), intervals[lane]);
             previous = t;
         }

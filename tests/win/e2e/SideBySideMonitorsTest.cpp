@@ -18,7 +18,8 @@ BOOL CALLBACK addOtherMonitor(HMONITOR handle, HDC, LPRECT, LPARAM list) {
     info.cbSize = sizeof info;
     if (GetMonitorInfoA(handle, &info) && !(info.dwFlags & MONITORINFOF_PRIMARY)) {
         const RECT& r = info.rcMonitor;
-        reinterpret_cast<std::vector<gfx::Rect>*>(list)->push_back({r.left, r.top, r.right, r.bottom});
+        reinterpret_cast<std::vector<gfx::Rect>*>(list)->push_back(
+            {r.left, r.top, r.right, r.bottom});
     }
     return TRUE;
 }
@@ -45,8 +46,9 @@ protected:
     // The first photographs as each monitor shows them once their
     // transitions have ended: photograph 1 on the primary, 2 on the other.
     std::vector<MonitorPicture> firstPictures(Placement onPrimary) const {
-        return {{primary_, preparedScreen(1, onPrimary, primary_.width(), primary_.height(), true)},
-                {other_, preparedScreen(2, Placement::Stretch, other_.width(), other_.height(), true)}};
+        return {
+            {primary_, preparedScreen(1, onPrimary, primary_.width(), primary_.height(), true)},
+            {other_, preparedScreen(2, Placement::Stretch, other_.width(), other_.height(), true)}};
     }
 
     POINT middleOfOther() const { return {(other_.left + other_.right) / 2, other_.bottom / 2}; }
@@ -91,7 +93,8 @@ TEST_F(SideBySide, BothSlideshowsGoOnToFurtherPhotographsNeverTheSameAtOnce) {
     Shown monitors[] = {{primary_, {}, 1}, {other_, {}, 2}};
     for (Shown& m : monitors)
         for (int n = 1; n <= 4; ++n)
-            m.pictures.push_back(preparedScreen(n, Placement::Stretch, m.area.width(), m.area.height(), true));
+            m.pictures.push_back(
+                preparedScreen(n, Placement::Stretch, m.area.width(), m.area.height(), true));
     auto showing = [](const Shown& m, const gfx::Bitmap& part) {
         const gfx::Rect flag = flagRectangle(m.area.width(), m.area.height());
         for (int n = 1; n <= 4; ++n) {
@@ -110,7 +113,8 @@ TEST_F(SideBySide, BothSlideshowsGoOnToFurtherPhotographsNeverTheSameAtOnce) {
                 shown[i] = showing(monitors[i], partOf(shot, monitors[i].area));
                 if (shown[i] != 0 && shown[i] != monitors[i].first) movedOn[i] = true;
             }
-            EXPECT_TRUE(shown[0] == 0 || shown[0] != shown[1]) << "both show photograph " << shown[0];
+            EXPECT_TRUE(shown[0] == 0 || shown[0] != shown[1])
+                << "both show photograph " << shown[0];
             return movedOn[0] && movedOn[1];
         },
         std::chrono::seconds(60)));
