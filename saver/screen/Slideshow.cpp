@@ -90,4 +90,8 @@ void Slideshow::startPause(int seconds) {
     timer_.setInterval(std::max(seconds * 1000, kShortestPauseMilliseconds));
     paused_ = true;
     timer_.start();
+    // The pause is seconds long and the composed picture idle: the next
+    // photograph is laid out now (the window hands out the slices), so the
+    // tick that ends the pause only starts the transition.
+    engine_.prepareAhead(picturePath_(nextPicture(settings_.ShowPictures, currentPicture_)));
 }

@@ -19,6 +19,10 @@ int nextPicture(const std::string& showPictures, int current);
 // The constructor connects the engine's onFrameInterval to the timer, so a
 // starting transition sets Timer1's interval; the destructor disconnects it.
 //
+// Each pause begins preparing the next photograph ahead (see
+// TransitionEngine::prepareAhead); whoever drives the slideshow hands out the
+// slices while engine().preparingAhead().
+//
 // A photograph that cannot be prepared ends the slideshow: it calls
 // onFailure (the window cleans up and closes) and returns at once, leaving
 // Timer1 stopped when the failure came in a tick.

@@ -15,6 +15,9 @@ namespace {
 constexpr char kClassName[] = "TScrn";
 constexpr int kSlideTimerDesignInterval = 250;
 constexpr int kFlagTimerInterval = 150;
+// As often as a window timer ticks: a slice takes about a millisecond, so the
+// next picture is ready well within the shortest pause even at 7680 x 4320.
+constexpr int kPrepareSliceInterval = USER_TIMER_MINIMUM;
 constexpr UINT kIgnoredMessage = WM_USER + 1;
 constexpr UINT kExitMessage = WM_USER + 2;
 
@@ -51,6 +54,7 @@ void TScrn::FormCreate() {
     Timer1.onTimer = [this] {
         if (slideshow_) slideshow_->Timer1Timer();
         present();
+        prepareAheadIfDue();
     };
     Timer1.setEnabled(true);
     flagTimer.setInterval(kFlagTimerInterval);
@@ -60,6 +64,11 @@ void TScrn::FormCreate() {
         present();
     };
     flagTimer.setEnabled(true);
+    prepareTimer.setEnabled(false);
+    prepareTimer.setInterval(kPrepareSliceInterval);
+    prepareTimer.onTimer = [this] {
+        if (!engine_.prepareAheadSlice()) prepareTimer.setEnabled(false);
+    };
     musicPlayer.onNotify = [this](int) { music_.musicPlayerNotify(); };
     slideshow_ = std::make_unique<Slideshow>(
         engine_, process_.settings, slideTimer_, [](int n) { return photographFile(n); },
@@ -124,6 +133,11 @@ void TScrn::present() {
     if (Image1) Image1->present();
 }
 
+// Runs only while there is work, so a standing picture costs no wake-ups.
+void TScrn::prepareAheadIfDue() {
+    if (engine_.preparingAhead()) prepareTimer.setEnabled(true);
+}
+
 void TScrn::FormKeyDown(WPARAM key) {
     if (classifyKey(static_cast<int>(key)) == InputDecision::NextSong)
         music_.skip();
@@ -150,6 +164,7 @@ void TScrn::FormClose() {
     music_.stopForClose();
     Timer1.setEnabled(false);
     flagTimer.setEnabled(false);
+    prepareTimer.setEnabled(false);
     cleanUpSaverMedia();
     monitorCovers_.remove();
     ShowCursor(TRUE);

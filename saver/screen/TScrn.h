@@ -38,6 +38,7 @@ private:
     void FormMouseMove(int x, int y);
     void exitRequest();
     void present();
+    void prepareAheadIfDue();
 
     ProcessState& process_;
     SaverPictures pictures_;
@@ -48,6 +49,8 @@ private:
     std::unique_ptr<win::ImageControl> Image1;
     win::Timer Timer1;
     win::Timer flagTimer;
+    // Hands out the slices of the next picture's preparation during a pause.
+    win::Timer prepareTimer;
     win::MediaPlayer musicPlayer;
 
     SlideTimerPort slideTimer_;

@@ -121,9 +121,9 @@ void Bitmap::copyFrom(const Bitmap& src, Rect srcRect, Rect dstRect) {
     markDamaged(d);
 }
 
-void Bitmap::stretchFrom(const Bitmap& src, Rect dstRect) {
+void Bitmap::stretchFrom(const Bitmap& src, Rect dstRect, Rect clip) {
     const Rect d = dstRect.normalized();
-    const Rect clipped = d.intersected(bounds());
+    const Rect clipped = d.intersected(bounds()).intersected(clip.normalized());
     if (clipped.empty() || src.empty()) return;
     // Column map computed once per call; integer centre sampling.
     std::vector<int> sourceX(static_cast<std::size_t>(clipped.width()));

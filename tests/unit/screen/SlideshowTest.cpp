@@ -154,6 +154,42 @@ TEST(Slideshow, AnUnpreparablePictureCallsTheFailureAndNothingElse) {
     EXPECT_TRUE(rig.pictures.screen == before);
 }
 
+TEST(Slideshow, ThePausePreparesTheNextPictureSoItsStartDecodesNothing) {
+    SlideshowRig rig;
+    rig.slideshow.advance();
+    rig.tickThroughTransition();
+    ASSERT_TRUE(rig.slideshow.paused());
+    EXPECT_TRUE(rig.engine.preparingAhead());
+    const gfx::Bitmap shown = rig.pictures.screen;
+    while (rig.engine.prepareAheadSlice()) {
+    }
+    EXPECT_EQ(rig.decoder.decoded, (std::vector<std::string>{"picture1", "picture2"}));
+    EXPECT_TRUE(rig.pictures.screen == shown) << "the standing picture must not change";
+
+    rig.slideshow.Timer1Timer();  // ends the pause
+    EXPECT_EQ(rig.decoder.decoded.size(), 2u);
+    rig.tickThroughTransition();
+    EXPECT_TRUE(rig.screenShows(2));
+}
+
+TEST(Slideshow, AnUnpreparablePicturePreparedAheadStillFailsWhenItsTurnComes) {
+    SlideshowRig rig;
+    rig.unpreparable = {2};
+    rig.slideshow.advance();
+    rig.tickThroughTransition();
+    while (rig.engine.prepareAheadSlice()) {
+    }
+    EXPECT_EQ(rig.failures, 0) << "nothing fails before the picture is due";
+    EXPECT_TRUE(rig.screenShows(1));
+
+    rig.slideshow.Timer1Timer();
+
+    EXPECT_EQ(rig.failures, 1);
+    EXPECT_FALSE(rig.timer.running) << "no further tick may come";
+    EXPECT_FALSE(rig.engine.running());
+    EXPECT_TRUE(rig.screenShows(1));
+}
+
 TEST(Slideshow, AnUnpreparableFirstPictureCallsTheFailure) {
     SlideshowRig rig;
     rig.unpreparable = {1};
