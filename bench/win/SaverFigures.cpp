@@ -2,7 +2,7 @@
 // screen it is given (run by hand, one screen size at a time, or all three
 // with bench/win/saver-figures):
 //
-//   scripts/winebench run --screen 3840x2160 -- \
+//   scripts/winebench run --screen 3840x2160 --
 //       scripts/wine-exec build/windows64/bin/saver_figures.exe [SECONDS]
 //
 // - start-up: from starting qv.scr /s to its window, and to the first frame

@@ -111,7 +111,10 @@ void Bitmap::copyFrom(const Bitmap& src, Rect srcRect, Rect dstRect) {
     if (s.empty()) return;
     d = s.offset(dx, dy);
     const std::size_t bytes = static_cast<std::size_t>(s.width()) * sizeof(Pixel);
-    if (&src == this && dy > 0) {
+    if (s.width() == width_ && src.width_ == width_) {
+        // Whole rows lie end to end: one block, which memmove copies fastest.
+        std::memmove(row(d.top), src.row(s.top), bytes * static_cast<std::size_t>(s.height()));
+    } else if (&src == this && dy > 0) {
         for (int y = s.bottom - 1; y >= s.top; --y)
             std::memmove(row(y + dy) + d.left, src.row(y) + s.left, bytes);
     } else {
