@@ -7,7 +7,7 @@
 namespace {
 
 constexpr std::uint64_t kPixelBytes = 4;
-constexpr std::uint64_t kScreenSizedPictures = 3;
+constexpr std::uint64_t kScreenSizedPictures = 2;
 constexpr std::uint64_t kFlagStripWidth = kFlagFrameWidth * 8;
 
 gfx::Rect united(const gfx::Rect& a, const gfx::Rect& b) {

@@ -5,9 +5,10 @@
 
 #include "toolkit/graphics/Rect.h"
 
-// What one monitor's slideshow keeps in memory: three pictures the size of
-// its screen (the one shown, the composed one and the next one prepared
-// ahead), the decoded photograph and the flag strip.
+// What one monitor's slideshow keeps in memory: two pictures the size of
+// its screen (the one shown and the composed one, in which the next
+// photograph is also prepared ahead), the decoded photograph and the flag
+// strip.
 std::uint64_t slideshowBytes(int width, int height);
 
 // What the slideshows of all monitors together may keep: a 32-bit process

@@ -33,6 +33,9 @@ public:
     // The lane's tick, and the flag timer's.
     void Timer1Timer() { slideshow_.Timer1Timer(); }
     void flagTimerTimer() { flag_.flagTimerTimer(slideshow_.paused()); }
+    // The next picture's preparation during a pause, a slice at a time.
+    bool preparingAhead() const { return engine_.preparingAhead(); }
+    bool prepareAheadSlice() { return engine_.prepareAheadSlice(); }
 
 private:
     int width_;

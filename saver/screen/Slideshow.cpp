@@ -57,6 +57,7 @@ void Slideshow::reset() {
     paused_ = false;
     currentPicture_ = 0;
     previousPicture_ = 0;
+    upcomingPicture_ = 0;
 }
 
 void Slideshow::Timer1Timer() {
@@ -89,14 +90,19 @@ std::vector<int> Slideshow::picturesOnShow() const {
     std::vector<int> shown;
     if (currentPicture_ != 0) shown.push_back(currentPicture_);
     if (engine_.running() && previousPicture_ != 0) shown.push_back(previousPicture_);
+    if (upcomingPicture_ != 0) shown.push_back(upcomingPicture_);
     return shown;
+}
+
+int Slideshow::choosePicture() const {
+    return picturesElsewhere ? nextPicture(settings_.ShowPictures, currentPicture_, picturesElsewhere())
+                             : nextPicture(settings_.ShowPictures, currentPicture_);
 }
 
 bool Slideshow::showNextPicture() {
     previousPicture_ = currentPicture_;
-    currentPicture_ = picturesElsewhere
-                          ? nextPicture(settings_.ShowPictures, currentPicture_, picturesElsewhere())
-                          : nextPicture(settings_.ShowPictures, currentPicture_);
+    currentPicture_ = upcomingPicture_ != 0 ? upcomingPicture_ : choosePicture();
+    upcomingPicture_ = 0;
     try {
         engine_.chooseEffect(picturePath_(currentPicture_));
     } catch (const std::exception&) {
@@ -112,4 +118,9 @@ void Slideshow::startPause(int seconds) {
     timer_.setInterval(std::max(seconds * 1000, kShortestPauseMilliseconds));
     paused_ = true;
     timer_.start();
+    // The pause is seconds long and the composed picture idle: the next
+    // photograph is laid out now (the window hands out the slices), so the
+    // tick that ends the pause only starts the transition.
+    upcomingPicture_ = choosePicture();
+    engine_.prepareAhead(picturePath_(upcomingPicture_));
 }

@@ -23,6 +23,10 @@ int nextPicture(const std::string& showPictures, int current, const std::vector<
 // The constructor connects the engine's onFrameInterval to the timer, so a
 // starting transition sets Timer1's interval; the destructor disconnects it.
 //
+// Each pause begins preparing the next photograph ahead (see
+// TransitionEngine::prepareAhead); whoever drives the slideshow hands out the
+// slices while engine().preparingAhead().
+//
 // A photograph that cannot be prepared ends the slideshow: it calls
 // onFailure (the window cleans up and closes) and returns at once, leaving
 // Timer1 stopped when the failure came in a tick.
@@ -52,8 +56,10 @@ public:
     int phase() const { return phase_; }
     bool paused() const { return paused_; }
     int currentPicture() const { return currentPicture_; }
-    // What the screen shows of the photographs: the current one, and the one
-    // it replaces while a transition runs. None before the first.
+    // The photographs this slideshow has on the screen or on the way: the
+    // current one, the one it replaces while a transition runs, and the one
+    // chosen (and prepared) for the next transition during a pause. None
+    // before the first.
     std::vector<int> picturesOnShow() const;
 
     // The pictures other slideshows show, which this one passes over when it
@@ -64,6 +70,8 @@ private:
     // False when the next picture could not be prepared and onFailure ran.
     bool proceed();
     bool showNextPicture();
+    // The picture after the current one, passing over those elsewhere.
+    int choosePicture() const;
 
     TransitionEngine& engine_;
     const Settings& settings_;
@@ -74,4 +82,6 @@ private:
     bool paused_ = false;
     int currentPicture_ = 0;
     int previousPicture_ = 0;
+    // Chosen when the pause begins, so the picture prepared ahead is the one shown.
+    int upcomingPicture_ = 0;
 };

@@ -17,6 +17,9 @@ namespace {
 constexpr char kClassName[] = "TScrn";
 constexpr int kSlideTimerDesignInterval = 250;
 constexpr int kFlagTimerInterval = 150;
+// As often as a window timer ticks: a slice takes about a millisecond, so the
+// next picture is ready well within the shortest pause even at 7680 x 4320.
+constexpr int kPrepareSliceInterval = USER_TIMER_MINIMUM;
 constexpr UINT kIgnoredMessage = WM_USER + 1;
 constexpr UINT kExitMessage = WM_USER + 2;
 // Seeds of the further monitors' generators, apart from the first's.
@@ -58,6 +61,7 @@ void TScrn::FormCreate() {
             screen.show->Timer1Timer();
             if (exists()) screen.image->present();
         });
+        prepareAheadIfDue();
     };
     Timer1.setEnabled(true);
     flagTimer.setInterval(kFlagTimerInterval);
@@ -68,6 +72,15 @@ void TScrn::FormCreate() {
         }
     };
     flagTimer.setEnabled(true);
+    prepareTimer.setEnabled(false);
+    prepareTimer.setInterval(kPrepareSliceInterval);
+    prepareTimer.onTimer = [this] {
+        // A slice for each monitor in turn: none waits for another's picture.
+        bool more = false;
+        for (const auto& screen : screens_)
+            if (screen->show->preparingAhead()) more = screen->show->prepareAheadSlice() || more;
+        if (!more) prepareTimer.setEnabled(false);
+    };
     musicPlayer.onNotify = [this](int) { music_.musicPlayerNotify(); };
 }
 
@@ -162,6 +175,12 @@ bool TScrn::loadFlagStrip(gfx::Bitmap& strip) {
     return true;
 }
 
+// Runs only while there is work, so a standing picture costs no wake-ups.
+void TScrn::prepareAheadIfDue() {
+    for (const auto& screen : screens_)
+        if (screen->show->preparingAhead()) prepareTimer.setEnabled(true);
+}
+
 void TScrn::FormKeyDown(WPARAM key) {
     if (classifyKey(static_cast<int>(key)) == InputDecision::NextSong)
         music_.skip();
@@ -188,6 +207,7 @@ void TScrn::FormClose() {
     music_.stopForClose();
     slideTimers_.stop();
     flagTimer.setEnabled(false);
+    prepareTimer.setEnabled(false);
     cleanUpSaverMedia();
     ShowCursor(TRUE);
 }

@@ -50,12 +50,15 @@ private:
     void FormKeyDown(WPARAM key);
     void FormMouseMove(int x, int y);
     void exitRequest();
+    void prepareAheadIfDue();
 
     ProcessState& process_;
     JpegPictureDecoder decoder_;
 
     win::Timer Timer1;
     win::Timer flagTimer;
+    // Hands out the slices of the next picture's preparation during a pause.
+    win::Timer prepareTimer;
     win::MediaPlayer musicPlayer;
 
     SlideTimerPort slideTimer_;

@@ -71,8 +71,8 @@ TEST(SaverLayout, WithoutEveryMonitorOnlyThePrimaryShowsAndTheWindowStillSpansTh
     EXPECT_EQ(layout.slideshows, Rects{kPrimary});
 }
 
-TEST(SaverLayout, CountsThreeScreenSizedPicturesThePhotographAndTheFlagStrip) {
-    EXPECT_EQ(slideshowBytes(3840, 2160), 4ull * (3 * 3840 * 2160 + 1024 * 768 + 1600 * 116));
+TEST(SaverLayout, CountsTwoScreenSizedPicturesThePhotographAndTheFlagStrip) {
+    EXPECT_EQ(slideshowBytes(3840, 2160), 4ull * (2 * 3840 * 2160 + 1024 * 768 + 1600 * 116));
     EXPECT_EQ(slideshowBytes(0, 0), 4ull * (1024 * 768 + 1600 * 116));
 }
 
@@ -92,10 +92,10 @@ TEST(SaverLayout, MonitorsBeyondTheMemoryBudgetStayBlack) {
          eightK,
          {eightK, {0, 0, 1920, 1080}},
          {false, true}},
-        {"six 4K monitors: the sixth is one too many",
+        {"eight 4K monitors: the eighth is one too many",
          uhd,
-         {uhd, uhd, uhd, uhd, uhd},
-         {true, true, true, true, false}},
+         {uhd, uhd, uhd, uhd, uhd, uhd, uhd},
+         {true, true, true, true, true, true, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout);

@@ -104,6 +104,10 @@ std::vector<Record> runSideBySide() {
             records[k].screens.push_back(fingerprint(shows[k]->screen()));
             now += 3 * static_cast<std::uint32_t>(k + 1);
         });
+        // The next pictures are prepared ahead here, as the window does;
+        // alone, each show prepares them on the spot.
+        for (const auto& show : shows)
+            if (show->preparingAhead()) show->prepareAheadSlice();
     }
     return records;
 }
