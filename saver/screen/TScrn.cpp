@@ -61,7 +61,7 @@ void TScrn::FormCreate() {
             screen.show->Timer1Timer();
             if (exists()) screen.image->present();
         });
-        prepareAheadIfDue();
+        if (exists()) prepareAheadIfDue();
     };
     Timer1.setEnabled(true);
     flagTimer.setInterval(kFlagTimerInterval);
