@@ -21,6 +21,13 @@ WindowInfo describe(HWND window) {
     return info;
 }
 
+HWND focusInThreadOf(HWND window) {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+    return info.hwndFocus;
+}
+
 namespace {
 
 struct Search {
