@@ -464,12 +464,15 @@ TEST_F(SetupDialog, AnEffectUncheckedAndTheSpinEditReachTheRegistryOnOk) {
     const RECT third = listItemRectangle(list, 2);
     clickAt(list, third.left + 6, (third.top + third.bottom) / 2);
 
-    HWND arrows = FindWindowExA(control(kTransitions, "Edit", 8, 256, 73, 24), nullptr,
-                                UPDOWN_CLASSA, nullptr);
+    HWND spin = control(kTransitions, "Edit", 8, 256, 73, 24);
+    HWND arrows = FindWindowExA(spin, nullptr, UPDOWN_CLASSA, nullptr);
     ASSERT_NE(arrows, nullptr);
     RECT r = {};
     GetClientRect(arrows, &r);
     clickAt(arrows, r.right / 2, r.bottom / 4);  // the upper arrow: 9 becomes 10
+    // OK is posted, and would overtake the clicks still queued: once the
+    // second has been handled, so has the first.
+    ASSERT_TRUE(waitUntil([&] { return describe(spin).text == "10"; }));
     press("&Ok");
     ASSERT_TRUE(ended());
     EXPECT_EQ(productKey().read("TransEffects")->asText(), "110" + std::string(27, '1'));
