@@ -107,6 +107,7 @@ protected:
         PostMessageA(pushButton, BM_CLICK, 0, 0);
     }
     void waitForIdle() { WaitForInputIdle(run_->process().handle(), kPatience.count()); }
+    HWND focus() const { return focusInThreadOf(dialog_); }
 
     // Once the test run covers the screen, a key ends it; returns when the
     // dialog is back and enabled.
@@ -122,8 +123,6 @@ protected:
         pressKey('Q');
         ASSERT_TRUE(waitUntil([&] { return !IsWindow(saver) && IsWindowEnabled(dialog_); }));
     }
-
-    HWND focus() const { return focusInThreadOf(dialog_); }
 
     bool ended() { return run_->ended(); }
 
@@ -472,7 +471,7 @@ TEST_F(SetupDialog, AnEffectUncheckedAndTheSpinEditReachTheRegistryOnOk) {
     clickAt(arrows, r.right / 2, r.bottom / 4);  // the upper arrow: 9 becomes 10
     // OK is posted, and would overtake the clicks still queued: once the
     // second has been handled, so has the first.
-    ASSERT_TRUE(waitUntil([&] { return describe(spin).text == "10"; }));
+    ASSERT_TRUE(waitUntil([&] { return textOf(spin) == "10"; }));
     press("&Ok");
     ASSERT_TRUE(ended());
     EXPECT_EQ(productKey().read("TransEffects")->asText(), "110" + std::string(27, '1'));
