@@ -107,7 +107,6 @@ protected:
         PostMessageA(pushButton, BM_CLICK, 0, 0);
     }
     void waitForIdle() { WaitForInputIdle(run_->process().handle(), kPatience.count()); }
-    HWND focus() const { return focusInThreadOf(dialog_); }
 
     // Once the test run covers the screen, a key ends it; returns when the
     // dialog is back and enabled.
@@ -123,6 +122,8 @@ protected:
         pressKey('Q');
         ASSERT_TRUE(waitUntil([&] { return !IsWindow(saver) && IsWindowEnabled(dialog_); }));
     }
+
+    HWND focus() const { return focusInThreadOf(dialog_); }
 
     bool ended() { return run_->ended(); }
 
