@@ -139,17 +139,36 @@ void costliestTick(benchmark::State& state, int effect, int width, int height, u
 }
 
 // A whole start without a photograph: the black composed picture plus the
-// effect's own order table or marks.
+// effect's own order table or marks, with the picture prepared on the spot
+// (ahead 0, as before) or during the pause (ahead 1: only the effect's part
+// is left for the tick).
 void startOperation(benchmark::State& state) {
     const int effect = static_cast<int>(state.range(0));
+    const bool ahead = state.range(3) != 0;
     DissolveScreen screen(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
-    for (auto _ : state) screen.engine().startEffect(effect, "");
+    TransitionEngine& engine = screen.engine();
+    for (auto _ : state) {
+        engine.finish();
+        if (ahead) {
+            engine.prepareAhead("");
+            while (engine.prepareAheadSlice()) {
+            }
+        }
+        const Clock::time_point start = Clock::now();
+        engine.startEffect(effect, "");
+        state.SetIterationTime(secondsSince(start));
+    }
     state.counters["interval_ms"] =
         kEffectTable[static_cast<std::size_t>(effect - 1)].minFrameInterval;
 }
 BENCHMARK(startOperation)
-    ->ArgsProduct({{17, 18, 19, 20, 22, 23, 27}, {3840}, {2160}})
-    ->ArgsProduct({{17, 18, 19, 20, 22, 23, 27}, {7680}, {4320}})
+    ->ArgsProduct({{17, 18, 19, 20, 22, 23, 27}, {3840}, {2160}, {0, 1}})
+    ->ArgsProduct({{17, 18, 19, 20, 22, 23, 27}, {7680}, {4320}, {0, 1}})
+    ->ArgNames({"effect", "w", "h", "ahead"})
+    // Manual time counts the tick alone: a time budget would run the
+    // untimed preparation thousands of times.
+    ->Iterations(20)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // What every start shares, to tell the effect's own part.

@@ -3,6 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "bench/EffectBenchSupport.h"
 #include "saver/transitions/JpegPictureDecoder.h"
 #include "toolkit/graphics/BmpFile.h"
@@ -48,6 +51,66 @@ void preparePicture(benchmark::State& state) {
     }
 }
 BENCHMARK(preparePicture)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The tick that starts a transition to a stretched photograph with the flag
+// (a wipe, whose own start is a few fields): with the picture prepared on
+// the spot (arg 0), as before, or ahead during the pause (arg 1). Counters
+// for the latter: the slices the pause hands out, the longest, and their sum.
+void startTick(benchmark::State& state) {
+    const bool ahead = state.range(2) != 0;
+    SaverPictures pictures;
+    pictures.screen.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    pictures.flags = gfx::loadBmpFile(kFlags);
+    Settings settings;
+    settings.StretchImagesToFit = 1;
+    settings.ShowFlag = 1;
+    ProcessRandom random;
+    JpegPictureDecoder decoder;
+    TransitionEngine engine(pictures, settings, random, decoder);
+    engine.clearScreen();
+    double slices = 0;
+    double longestSlice = 0;
+    double sliceSeconds = 0;
+    for (auto _ : state) {
+        engine.finish();
+        if (ahead) {
+            engine.prepareAhead(kPhotograph);
+            for (bool more = true; more;) {
+                const Clock::time_point start = Clock::now();
+                more = engine.prepareAheadSlice();
+                const double t = secondsSince(start);
+                slices += 1;
+                longestSlice = std::max(longestSlice, t);
+                sliceSeconds += t;
+            }
+        }
+        const Clock::time_point start = Clock::now();
+        engine.startEffect(13, kPhotograph);
+        state.SetIterationTime(secondsSince(start));
+    }
+    if (ahead) {
+        const double iterations = static_cast<double>(state.iterations());
+        state.counters["slices"] = slices / iterations;
+        state.counters["longest_slice_ms"] = longestSlice * 1e3;
+        state.counters["all_slices_ms"] = sliceSeconds / iterations * 1e3;
+    }
+}
+BENCHMARK(startTick)
+    ->ArgsProduct({{1920}, {1080}, {0, 1}})
+    ->ArgsProduct({{3840}, {2160}, {0, 1}})
+    ->ArgsProduct({{7680}, {4320}, {0, 1}})
+    ->ArgNames({"w", "h", "ahead"})
+    // Manual time counts the tick alone: a time budget would run the
+    // untimed preparation thousands of times.
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,38 +2,54 @@
 
 #include <algorithm>
 
+#include "saver/transitions/TransitionEngine.h"
+
 namespace {
 
-// The area less a hole in it: up to four bands around the hole.
-std::vector<gfx::Rect> without(const gfx::Rect& area, const gfx::Rect& hole) {
-    const gfx::Rect h = area.intersected(hole);
-    if (h.empty()) return {area};
-    const gfx::Rect bands[] = {
-        {area.left, area.top, area.right, h.top},        // above
-        {area.left, h.bottom, area.right, area.bottom},  // below
-        {area.left, h.top, h.left, h.bottom},            // left
-        {h.right, h.top, area.right, h.bottom},          // right
-    };
-    std::vector<gfx::Rect> rest;
-    for (const gfx::Rect& band : bands)
-        if (!band.empty()) rest.push_back(band);
-    return rest;
+constexpr std::uint64_t kPixelBytes = 4;
+constexpr std::uint64_t kScreenSizedPictures = 2;
+constexpr std::uint64_t kFlagStripWidth = kFlagFrameWidth * 8;
+
+gfx::Rect united(const gfx::Rect& a, const gfx::Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+bool overlapsAny(const gfx::Rect& area, const std::vector<gfx::Rect>& taken) {
+    return std::ranges::any_of(taken,
+                               [&](const gfx::Rect& t) { return !area.intersected(t).empty(); });
 }
 
 }  // namespace
 
-std::vector<gfx::Rect> areasToCover(const std::vector<Monitor>& monitors) {
+std::uint64_t slideshowBytes(int width, int height) {
+    const std::uint64_t screen = static_cast<std::uint64_t>(std::max(width, 0)) *
+                                 static_cast<std::uint64_t>(std::max(height, 0));
+    return kPixelBytes * (kScreenSizedPictures * screen + kSourceWidth * kSourceHeight +
+                          kFlagStripWidth * kFlagFrameHeight);
+}
+
+SaverLayout saverLayout(const gfx::Rect& primary, const std::vector<gfx::Rect>& monitors,
+                        bool everyMonitor, std::uint64_t budget) {
+    SaverLayout layout{primary, {primary}};
     std::vector<gfx::Rect> others;
-    for (const Monitor& monitor : monitors)
-        if (!monitor.primary && !monitor.area.empty() &&
-            std::ranges::find(others, monitor.area) == others.end())
-            others.push_back(monitor.area);
-    for (const Monitor& monitor : monitors) {
-        if (!monitor.primary) continue;
-        std::vector<gfx::Rect> rest;
-        for (const gfx::Rect& area : others)
-            for (const gfx::Rect& band : without(area, monitor.area)) rest.push_back(band);
-        others = std::move(rest);
+    for (const gfx::Rect& area : monitors) {
+        if (area.empty()) continue;
+        layout.window = united(layout.window, area);
+        others.push_back(area);
     }
-    return others;
+    if (!everyMonitor) return layout;
+    std::ranges::sort(others, [](const gfx::Rect& a, const gfx::Rect& b) {
+        return a.left != b.left ? a.left < b.left : a.top < b.top;
+    });
+    std::uint64_t used = slideshowBytes(primary.width(), primary.height());
+    for (const gfx::Rect& area : others) {
+        const std::uint64_t bytes = slideshowBytes(area.width(), area.height());
+        if (overlapsAny(area, layout.slideshows) || used + bytes > budget) continue;
+        used += bytes;
+        layout.slideshows.push_back(area);
+    }
+    return layout;
 }

@@ -29,6 +29,17 @@ int nextPicture(const std::string& showPictures, int current) {
     return 1;
 }
 
+int nextPicture(const std::string& showPictures, int current, const std::vector<int>& avoided) {
+    // Staying on the same picture is no way out: it would never change.
+    int candidate = current;
+    for (int i = 0; i < kPictureCount; ++i) {
+        candidate = nextPicture(showPictures, candidate);
+        if (candidate == current) break;
+        if (std::ranges::find(avoided, candidate) == avoided.end()) return candidate;
+    }
+    return nextPicture(showPictures, current);
+}
+
 Slideshow::Slideshow(TransitionEngine& engine, const Settings& settings, SlideTimer& timer,
                      PicturePath picturePath, FailureHandler onFailure)
     : engine_(engine),
@@ -45,6 +56,8 @@ void Slideshow::reset() {
     phase_ = 0;
     paused_ = false;
     currentPicture_ = 0;
+    previousPicture_ = 0;
+    upcomingPicture_ = 0;
 }
 
 void Slideshow::Timer1Timer() {
@@ -73,8 +86,23 @@ bool Slideshow::proceed() {
     return true;
 }
 
+std::vector<int> Slideshow::picturesOnShow() const {
+    std::vector<int> shown;
+    if (currentPicture_ != 0) shown.push_back(currentPicture_);
+    if (engine_.running() && previousPicture_ != 0) shown.push_back(previousPicture_);
+    if (upcomingPicture_ != 0) shown.push_back(upcomingPicture_);
+    return shown;
+}
+
+int Slideshow::choosePicture() const {
+    return picturesElsewhere ? nextPicture(settings_.ShowPictures, currentPicture_, picturesElsewhere())
+                             : nextPicture(settings_.ShowPictures, currentPicture_);
+}
+
 bool Slideshow::showNextPicture() {
-    currentPicture_ = nextPicture(settings_.ShowPictures, currentPicture_);
+    previousPicture_ = currentPicture_;
+    currentPicture_ = upcomingPicture_ != 0 ? upcomingPicture_ : choosePicture();
+    upcomingPicture_ = 0;
     try {
         engine_.chooseEffect(picturePath_(currentPicture_));
     } catch (const std::exception&) {
@@ -90,4 +118,9 @@ void Slideshow::startPause(int seconds) {
     timer_.setInterval(std::max(seconds * 1000, kShortestPauseMilliseconds));
     paused_ = true;
     timer_.start();
+    // The pause is seconds long and the composed picture idle: the next
+    // photograph is laid out now (the window hands out the slices), so the
+    // tick that ends the pause only starts the transition.
+    upcomingPicture_ = choosePicture();
+    engine_.prepareAhead(picturePath_(upcomingPicture_));
 }

@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+#include "saver/screen/DesktopMonitors.h"
+#include "saver/screen/MonitorLayout.h"
 #include "saver/screen/PasswordCheck.h"
 #include "saver/settings/MediaFiles.h"
 #include "saver/settings/TempFolder.h"
@@ -15,26 +17,32 @@ namespace {
 constexpr char kClassName[] = "TScrn";
 constexpr int kSlideTimerDesignInterval = 250;
 constexpr int kFlagTimerInterval = 150;
+// As often as a window timer ticks: a slice takes about a millisecond, so the
+// next picture is ready well within the shortest pause even at 7680 x 4320.
+constexpr int kPrepareSliceInterval = USER_TIMER_MINIMUM;
 constexpr UINT kIgnoredMessage = WM_USER + 1;
 constexpr UINT kExitMessage = WM_USER + 2;
+// Seeds of the further monitors' generators, apart from the first's.
+constexpr std::uint32_t kSeedStep = 0x9E3779B9u;
 
 }  // namespace
 
 TScrn::TScrn(ProcessState& process)
     : process_(process),
-      engine_(pictures_, process.settings, process.random, decoder_),
       slideTimer_(Timer1),
+      slideTimers_(slideTimer_, [] { return static_cast<std::uint32_t>(GetTickCount()); }),
       musicDevice_(musicPlayer),
-      flag_(engine_, process.settings),
       music_(musicDevice_, musicFolders_) {}
 
-// The image control gives the screen picture its own memory back first.
-TScrn::~TScrn() { Image1.reset(); }
+// The image controls give the screens their own memory back first.
+TScrn::~TScrn() {
+    for (const auto& screen : screens_) screen->image.reset();
+}
 
 win::Form::CreateParams TScrn::createParams() const {
     CreateParams params;
     params.className = kClassName;
-    // The image control covers the client area: the window never paints under it.
+    // The image controls cover the monitors: the window never paints under them.
     params.style = WS_POPUP | WS_SYSMENU | WS_CLIPCHILDREN;
     params.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     params.left = 0;
@@ -46,24 +54,34 @@ win::Form::CreateParams TScrn::createParams() const {
 
 void TScrn::FormCreate() {
     firstActivation_ = true;
-    Image1 = std::make_unique<win::ImageControl>(handle(), pictures_.screen);
     Timer1.setInterval(kSlideTimerDesignInterval);
     Timer1.onTimer = [this] {
-        if (slideshow_) slideshow_->Timer1Timer();
-        present();
+        slideTimers_.tick([this](std::size_t lane) {
+            Screen& screen = *screens_[lane];
+            screen.show->Timer1Timer();
+            if (exists()) screen.image->present();
+        });
+        if (exists()) prepareAheadIfDue();
     };
     Timer1.setEnabled(true);
     flagTimer.setInterval(kFlagTimerInterval);
     flagTimer.onTimer = [this] {
-        if (!slideshow_) return;
-        flag_.flagTimerTimer(slideshow_->paused());
-        present();
+        for (const auto& screen : screens_) {
+            screen->show->flagTimerTimer();
+            screen->image->present();
+        }
     };
     flagTimer.setEnabled(true);
+    prepareTimer.setEnabled(false);
+    prepareTimer.setInterval(kPrepareSliceInterval);
+    prepareTimer.onTimer = [this] {
+        // A slice for each monitor in turn: none waits for another's picture.
+        bool more = false;
+        for (const auto& screen : screens_)
+            if (screen->show->preparingAhead()) more = screen->show->prepareAheadSlice() || more;
+        if (!more) prepareTimer.setEnabled(false);
+    };
     musicPlayer.onNotify = [this](int) { music_.musicPlayerNotify(); };
-    slideshow_ = std::make_unique<Slideshow>(
-        engine_, process_.settings, slideTimer_, [](int n) { return photographFile(n); },
-        [this] { close(); });  // a photograph that cannot be shown ends the saver quietly
 }
 
 void TScrn::FormActivate() {
@@ -73,55 +91,94 @@ void TScrn::FormActivate() {
 }
 
 void TScrn::firstActivation() {
-    engine_.setRunning(false);
     try {
         extractSaverMedia();
     } catch (const std::exception&) {
         close();  // without its media the saver ends quietly
         return;
     }
-    slideshow_->reset();
     firstActivation_ = false;
     Settings& settings = process_.settings;
+    if (settings.StretchImagesToFit == 1) settings.RandomImagePosition = 0;
+    gfx::Bitmap flagStrip;
+    if (settings.ShowFlag == 1 && !loadFlagStrip(flagStrip)) return;
+
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
-    SetWindowPos(handle(), nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    pictures_.screen.resize(width, height);
-    Image1->setBounds({0, 0, width, height});
-    engine_.clearScreen();
+    const SaverLayout layout =
+        saverLayout({0, 0, width, height}, desktopMonitors(), settings.AllMonitors == 1);
+    const gfx::Rect& area = layout.window;
+    SetWindowPos(handle(), nullptr, area.left, area.top, area.width(), area.height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const auto seed = static_cast<std::uint32_t>(std::time(nullptr)) ^ GetTickCount();
+    createScreens(layout, seed, flagStrip);
     exitRules_.reset();
     SetWindowPos(handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ShowCursor(FALSE);
     ShowWindow(handle(), SW_SHOW);
-    monitorCovers_.cover(handle());
     SetCapture(handle());
-    process_.random.seed(static_cast<std::uint32_t>(std::time(nullptr)) ^ GetTickCount());
-    if (settings.StretchImagesToFit == 1) settings.RandomImagePosition = 0;
-    engine_.finish();
     music_.reset();
-    if (settings.ShowFlag == 1 && !loadFlagStrip()) return;
+    // What the primary monitor's show does: the setup dialog shows it after a test run.
     if (isSmallScreen(width, height)) {
         settings.StretchImagesToFit = 1;
         settings.RandomImagePosition = 0;
     }
     if (settings.PlayMusic == 1) music_.start(settings.MusicDir, temporaryFolder());
-    slideshow_->advance();
-    present();
+    for (const auto& screen : screens_) {
+        screen->show->advance();
+        if (!exists()) return;  // its photograph could not be shown
+        screen->image->present();
+    }
 }
 
-bool TScrn::loadFlagStrip() {
+void TScrn::createScreens(const SaverLayout& layout, std::uint32_t seed, const gfx::Bitmap& flagStrip) {
+    screens_.clear();
+    slideTimers_.removeAll();
+    process_.random.seed(seed);
+    for (std::size_t k = 0; k < layout.slideshows.size(); ++k) {
+        const gfx::Rect& area = layout.slideshows[k];
+        auto screen = std::make_unique<Screen>();
+        RandomSource* random = &process_.random;
+        if (k > 0) {
+            screen->ownRandom = std::make_unique<ProcessRandom>(seed + static_cast<std::uint32_t>(k) * kSeedStep);
+            random = screen->ownRandom.get();
+        }
+        screen->show = std::make_unique<MonitorShow>(
+            process_.settings, area.width(), area.height(), *random, decoder_,
+            slideTimers_.addLane(kSlideTimerDesignInterval), [](int n) { return photographFile(n); },
+            [this] { close(); });  // a photograph that cannot be shown ends the saver quietly
+        screen->show->slideshow().picturesElsewhere = [this, k] { return picturesElsewhere(k); };
+        screen->image = std::make_unique<win::ImageControl>(handle(), screen->show->screen());
+        screen->show->begin(flagStrip);
+        screen->image->setBounds(area.offset(-layout.window.left, -layout.window.top));
+        screens_.push_back(std::move(screen));
+    }
+}
+
+std::vector<int> TScrn::picturesElsewhere(std::size_t screen) const {
+    std::vector<int> shown;
+    for (std::size_t k = 0; k < screens_.size(); ++k) {
+        if (k == screen) continue;
+        const std::vector<int> there = screens_[k]->show->slideshow().picturesOnShow();
+        shown.insert(shown.end(), there.begin(), there.end());
+    }
+    return shown;
+}
+
+bool TScrn::loadFlagStrip(gfx::Bitmap& strip) {
     try {
-        pictures_.flags = gfx::loadBmpFile(flagStripFile());
+        strip = gfx::loadBmpFile(flagStripFile());
     } catch (const std::exception&) {
         close();  // without its media the saver ends quietly
         return false;
     }
-    flag_.reset();
     return true;
 }
 
-void TScrn::present() {
-    if (Image1) Image1->present();
+// Runs only while there is work, so a standing picture costs no wake-ups.
+void TScrn::prepareAheadIfDue() {
+    for (const auto& screen : screens_)
+        if (screen->show->preparingAhead()) prepareTimer.setEnabled(true);
 }
 
 void TScrn::FormKeyDown(WPARAM key) {
@@ -148,10 +205,10 @@ void TScrn::exitRequest() {
 void TScrn::FormClose() {
     ReleaseCapture();
     music_.stopForClose();
-    Timer1.setEnabled(false);
+    slideTimers_.stop();
     flagTimer.setEnabled(false);
+    prepareTimer.setEnabled(false);
     cleanUpSaverMedia();
-    monitorCovers_.remove();
     ShowCursor(TRUE);
 }
 

@@ -1,24 +1,26 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "saver/app/ProcessState.h"
 #include "saver/screen/ExitRules.h"
-#include "saver/screen/FlagAnimation.h"
-#include "saver/screen/MonitorCovers.h"
+#include "saver/screen/MonitorShow.h"
 #include "saver/screen/Music.h"
 #include "saver/screen/SaverContainment.h"
 #include "saver/screen/SaverPorts.h"
-#include "saver/screen/Slideshow.h"
+#include "saver/screen/SharedSlideTimer.h"
 #include "saver/transitions/JpegPictureDecoder.h"
-#include "saver/transitions/TransitionEngine.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/win32/ImageControl.h"
 #include "toolkit/win32/MediaPlayer.h"
 #include "toolkit/win32/Timer.h"
 
-// The saver window: black, borderless, topmost, covering the screen. It owns
-// the pictures, the two timers and the media player, and ends on input.
+struct SaverLayout;
+
+// The saver window: black, borderless, topmost, covering every monitor. It
+// runs a slideshow on each monitor it may (see saverLayout), all on the two
+// timers and the media player it owns, and ends on input anywhere.
 class TScrn : public win::Form {
 public:
     explicit TScrn(ProcessState& process);
@@ -32,32 +34,40 @@ protected:
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
+    // One monitor's slideshow and the window that shows it.
+    struct Screen {
+        // Monitors after the first draw from a generator of their own.
+        std::unique_ptr<ProcessRandom> ownRandom;
+        std::unique_ptr<MonitorShow> show;
+        // Gives the show's screen its memory back first.
+        std::unique_ptr<win::ImageControl> image;
+    };
+
     void firstActivation();
-    bool loadFlagStrip();
+    bool loadFlagStrip(gfx::Bitmap& strip);
+    void createScreens(const SaverLayout& layout, std::uint32_t seed, const gfx::Bitmap& flagStrip);
+    std::vector<int> picturesElsewhere(std::size_t screen) const;
     void FormKeyDown(WPARAM key);
     void FormMouseMove(int x, int y);
     void exitRequest();
-    void present();
+    void prepareAheadIfDue();
 
     ProcessState& process_;
-    SaverPictures pictures_;
     JpegPictureDecoder decoder_;
-    TransitionEngine engine_;
 
-    // Shows pictures_.screen; made with the window it lives in.
-    std::unique_ptr<win::ImageControl> Image1;
     win::Timer Timer1;
     win::Timer flagTimer;
+    // Hands out the slices of the next picture's preparation during a pause.
+    win::Timer prepareTimer;
     win::MediaPlayer musicPlayer;
 
     SlideTimerPort slideTimer_;
+    SharedSlideTimer slideTimers_;
     MediaPlayerPort musicDevice_;
     MidiFolderListing musicFolders_;
-    std::unique_ptr<Slideshow> slideshow_;
-    FlagAnimation flag_;
+    std::vector<std::unique_ptr<Screen>> screens_;
     Music music_;
     ExitRules exitRules_;
-    MonitorCovers monitorCovers_;
     bool firstActivation_ = false;
     SaverContainment containment_{*this, process_};
 };

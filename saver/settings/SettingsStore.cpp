@@ -121,6 +121,7 @@ void loadSettings(RegistryAccess& registry, Settings& settings) {
                                                 SettingDefault::TransEffects, nullptr});
     settings.ShowPictures = loadText(registry, {SettingName::ShowPictures, SettingDefault::ShowPictures,
                                                 SettingDefault::ShowPictures, nullptr});
+    settings.AllMonitors = loadFlag(registry, SettingName::AllMonitors, SettingDefault::AllMonitors);
 }
 
 void saveSettings(RegistryAccess& registry, const Settings& settings) {

@@ -20,6 +20,7 @@ inline constexpr char MusicDir[] = "MusicDir";
 inline constexpr char ShowFlag[] = "ShowFlag";
 inline constexpr char TransEffects[] = "TransEffects";
 inline constexpr char ShowPictures[] = "ShowPictures";
+inline constexpr char AllMonitors[] = "AllMonitors";
 }  // namespace SettingName
 
 // What the loader writes back when a stored value is missing or unusable.
@@ -35,6 +36,7 @@ inline constexpr char MusicDirWhenNotText[] = "c:\\";
 inline constexpr std::int32_t ShowFlag = 1;
 inline constexpr char TransEffects[] = "111111111111111111111111111111";
 inline constexpr char ShowPictures[] = "11111111111111111111";
+inline constexpr std::int32_t AllMonitors = 1;
 }  // namespace SettingDefault
 
 inline constexpr std::int32_t MinWaitBetweenFrames = 0;
@@ -49,9 +51,10 @@ inline constexpr char MusicDirBlankTrace[] = "MusicDir = blank??";
 // that cannot be written raises RegistryError; it is not caught here.
 void loadSettings(RegistryAccess& registry, Settings& settings);
 
-// Writes all eight values of the record to the product key, creating it when
+// Writes the eight values of the setup dialog to the product key, creating it when
 // missing, in the order the setup dialog saves them: WaitBetweenFrames,
 // StretchImagesToFit, RandomImagePosition, ShowFlag, TransEffects,
-// PlayMusic, MusicDir, ShowPictures. A failed write raises RegistryError;
+// PlayMusic, MusicDir, ShowPictures; AllMonitors, which the dialog does not
+// show, stays as stored. A failed write raises RegistryError;
 // the values written before it stay written.
 void saveSettings(RegistryAccess& registry, const Settings& settings);

@@ -28,6 +28,10 @@ void startMoveIn(TransitionEngine& engine, int effectIndex, const std::string& p
     engine.beginTransition(interval, 12);
 }
 
+// What has come in so far is on the screen already: it slides on by the
+// step, and only the band that follows it is copied from the composed
+// picture. The screen changes as much as a copy of the whole moving part,
+// but without reading the composed picture for it.
 void stepMoveIn(TransitionEngine& engine, int) {
     TransitionState& st = engine.state();
     engine.setRunning(false);
@@ -35,18 +39,31 @@ void stepMoveIn(TransitionEngine& engine, int) {
         engine.finish();
         return;
     }
+    const int shown = std::max(st.progress, 0);
     st.progress = std::min(st.progress + st.amountPerTick, st.limit);
     const int c = st.progress;
+    const int moved = c - shown;
     const int w = st.width;
     const int h = st.height;
-    gfx::Rect from;
-    gfx::Rect to;
+    gfx::Bitmap& screen = engine.pictures().screen;
+    const gfx::Bitmap& composed = engine.pictures().composed;
     switch (st.kinds[0]) {
-        case kFromLeft: from = {w - c, 0, w, h}; to = {0, 0, c, h}; break;
-        case kFromRight: from = {0, 0, c, h}; to = {w - c, 0, w, h}; break;
-        case kFromTop: from = {0, h - c, w, h}; to = {0, 0, w, c}; break;
-        default: from = {0, 0, w, c}; to = {0, h - c, w, h}; break;
+        case kFromLeft:
+            screen.copyFrom(screen, {0, 0, shown, h}, {moved, 0, c, h});
+            screen.copyFrom(composed, {w - c, 0, w - shown, h}, {0, 0, moved, h});
+            break;
+        case kFromRight:
+            screen.copyFrom(screen, {w - shown, 0, w, h}, {w - c, 0, w - moved, h});
+            screen.copyFrom(composed, {shown, 0, c, h}, {w - moved, 0, w, h});
+            break;
+        case kFromTop:
+            screen.copyFrom(screen, {0, 0, w, shown}, {0, moved, w, c});
+            screen.copyFrom(composed, {0, h - c, w, h - shown}, {0, 0, w, moved});
+            break;
+        default:
+            screen.copyFrom(screen, {0, h - shown, w, h}, {0, h - c, w, h - moved});
+            screen.copyFrom(composed, {0, shown, w, c}, {0, h - moved, w, h});
+            break;
     }
-    engine.pictures().screen.copyFrom(engine.pictures().composed, from, to);
     engine.setRunning(true);
 }

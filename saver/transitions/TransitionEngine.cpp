@@ -1,6 +1,7 @@
 #include "saver/transitions/TransitionEngine.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "saver/transitions/EffectTable.h"
 
@@ -20,15 +21,14 @@ int nthEnabled(const std::string& flags, int n) {
     return -1;
 }
 
-void ensureSize(gfx::Bitmap& picture, int width, int height) {
-    if (picture.width() != width || picture.height() != height) picture.resize(width, height);
-}
-
 }  // namespace
 
 TransitionEngine::TransitionEngine(SaverPictures& pictures, const Settings& settings,
                                    RandomSource& random, PictureDecoder& decoder)
-    : pictures_(pictures), settings_(settings), random_(random), decoder_(decoder) {}
+    : pictures_(pictures),
+      settings_(settings),
+      random_(random),
+      preparation_(pictures, settings, decoder) {}
 
 void TransitionEngine::chooseEffect(const std::string& path) {
     const std::string& flags = settings_.TransEffects;
@@ -55,48 +55,30 @@ void TransitionEngine::step() { dispatchStep(*this, currentEffect_); }
 void TransitionEngine::clearScreen() {
     pictures_.screen.fill(pictures_.screen.bounds(), gfx::kBlack);
     pictures_.composed.resize(screenWidth(), screenHeight());
+    preparation_.abandon();
 }
 
 void TransitionEngine::preparePicture(const std::string& path) {
-    const int w = screenWidth();
-    const int h = screenHeight();
-    gfx::Bitmap& composed = pictures_.composed;
-    gfx::Bitmap& source = pictures_.source;
-    if (composed.empty()) composed.resize(w, h);
-    // A stretched photograph covers every pixel: blacking them out first
-    // would only double the cost on large screens.
-    const bool stretchCoversAll = !path.empty() && settings_.RandomImagePosition != 1 &&
-                                  settings_.StretchImagesToFit == 1 &&
-                                  composed.width() == w && composed.height() == h;
-    if (!stretchCoversAll) composed.fill({0, 0, w, h}, gfx::kBlack);
-    ensureSize(source, kSourceWidth, kSourceHeight);
-    source.fill({0, 0, w, h}, gfx::kBlack);
+    if (!preparation_.isFor(path)) preparation_.begin(path);
+    preparation_.complete(random_);
+    if (settings_.ShowFlag == 1) flagPosition_ = flagPositionOn(screenWidth(), screenHeight());
+}
 
-    if (!path.empty()) {
-        const gfx::Rect photo{0, 0, kSourceWidth, kSourceHeight};
-        source.copyFrom(decoder_.decode(path), photo);
-        if (settings_.RandomImagePosition == 1) {
-            const int x = random_.draw(w - kBasePictureWidth);
-            const int y = random_.draw(h - kBasePictureHeight);
-            composed.copyFrom(source, {0, 0, kBasePictureWidth, kBasePictureHeight},
-                              {x, y, x + kBasePictureWidth, y + kBasePictureHeight});
-        } else if (settings_.StretchImagesToFit == 1) {
-            composed.stretchFrom(source, {0, 0, w, h});
-        } else {
-            composed = source;
-        }
-    }
+void TransitionEngine::prepareAhead(const std::string& path) {
+    if (!running_) preparation_.begin(path);
+}
 
-    if (settings_.ShowFlag == 1) {
-        flagPosition_ = {w - 220, h - 150};
-        const gfx::Rect frame{0, 0, kFlagFrameWidth, kFlagFrameHeight};
-        composed.copyFrom(pictures_.flags, frame,
-                          frame.offset(flagPosition_.x, flagPosition_.y));
+bool TransitionEngine::prepareAheadSlice() {
+    // About a millisecond of drawing: the flag keeps waving and input is
+    // answered while a large screen is prepared.
+    constexpr std::size_t kSlicePixels = std::size_t{1} << 20;
+    if (!preparingAhead()) return false;
+    try {
+        return preparation_.advance(kSlicePixels);
+    } catch (const std::exception&) {
+        preparation_.abandon();
+        return false;
     }
-    // These two are never shown, so nothing would ever empty their damage
-    // lists: over hours of pictures they would only grow.
-    composed.clearDamage();
-    source.clearDamage();
 }
 
 void TransitionEngine::beginTransition(int frameInterval, int storedIndex) {

@@ -4,42 +4,11 @@
 #include <string>
 
 #include "saver/settings/Settings.h"
+#include "saver/transitions/PicturePreparation.h"
 #include "saver/transitions/RandomSource.h"
+#include "saver/transitions/SaverPictures.h"
 #include "saver/transitions/TransitionState.h"
 #include "toolkit/graphics/Bitmap.h"
-
-// Decodes a stored photograph into a full-colour bitmap; throws std::exception
-// for a missing or undecodable file.
-class PictureDecoder {
-public:
-    virtual ~PictureDecoder() = default;
-    virtual gfx::Bitmap decode(const std::string& path) = 0;
-};
-
-struct Point {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Point&) const = default;
-};
-
-// The saver window's pictures that every transition works on.
-struct SaverPictures {
-    gfx::Bitmap screen;    // Image1: what the user sees, the size of the screen
-    gfx::Bitmap composed;  // copypic: the next picture, laid out for the screen
-    gfx::Bitmap source;    // copiedPictureFromJPEG: the decoded photograph
-    gfx::Bitmap flags;     // the flag strip: eight frames side by side
-};
-
-inline constexpr int kSourceWidth = 1024;
-inline constexpr int kSourceHeight = 768;
-inline constexpr int kBasePictureWidth = 800;
-inline constexpr int kBasePictureHeight = 600;
-// Screens the base picture does not fit: they always get scaled pictures.
-constexpr bool isSmallScreen(int width, int height) {
-    return width < kBasePictureWidth || height < kBasePictureHeight;
-}
-inline constexpr int kFlagFrameWidth = 200;
-inline constexpr int kFlagFrameHeight = 116;
 
 // The machinery all thirty transitions share: the chooser, picture
 // preparation, the state of the running transition and the step dispatch.
@@ -61,6 +30,18 @@ public:
     void step();
     // Blacks out the screen and sizes the composed picture to it.
     void clearScreen();
+
+    // Begins laying out the photograph at path for the next transition while
+    // none runs; prepareAheadSlice() does it a slice at a time, and the start
+    // operation that asks for this path then only finishes it. Anything else
+    // the start operation asks for is prepared then, as it always was.
+    void prepareAhead(const std::string& path);
+    // One bounded slice of that work; false once none is left, or while a
+    // transition runs (it still shows the composed picture). A photograph
+    // that cannot be decoded is left to the start operation, which meets
+    // the error where it always did.
+    bool prepareAheadSlice();
+    bool preparingAhead() const { return !running_ && preparation_.pending(); }
 
     bool running() const { return running_; }
     int currentEffect() const { return currentEffect_; }
@@ -92,7 +73,7 @@ private:
     SaverPictures& pictures_;
     const Settings& settings_;
     RandomSource& random_;
-    PictureDecoder& decoder_;
+    PicturePreparation preparation_;
     TransitionState state_;
     bool running_ = false;
     int currentEffect_ = 0;

@@ -111,7 +111,10 @@ void Bitmap::copyFrom(const Bitmap& src, Rect srcRect, Rect dstRect) {
     if (s.empty()) return;
     d = s.offset(dx, dy);
     const std::size_t bytes = static_cast<std::size_t>(s.width()) * sizeof(Pixel);
-    if (&src == this && dy > 0) {
+    if (s.width() == width_ && src.width_ == width_) {
+        // Whole rows lie end to end: one block, which memmove copies fastest.
+        std::memmove(row(d.top), src.row(s.top), bytes * static_cast<std::size_t>(s.height()));
+    } else if (&src == this && dy > 0) {
         for (int y = s.bottom - 1; y >= s.top; --y)
             std::memmove(row(y + dy) + d.left, src.row(y) + s.left, bytes);
     } else {
@@ -121,9 +124,9 @@ void Bitmap::copyFrom(const Bitmap& src, Rect srcRect, Rect dstRect) {
     markDamaged(d);
 }
 
-void Bitmap::stretchFrom(const Bitmap& src, Rect dstRect) {
+void Bitmap::stretchFrom(const Bitmap& src, Rect dstRect, Rect clip) {
     const Rect d = dstRect.normalized();
-    const Rect clipped = d.intersected(bounds());
+    const Rect clipped = d.intersected(bounds()).intersected(clip.normalized());
     if (clipped.empty() || src.empty()) return;
     // Column map computed once per call; integer centre sampling.
     std::vector<int> sourceX(static_cast<std::size_t>(clipped.width()));

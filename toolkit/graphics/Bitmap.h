@@ -82,7 +82,10 @@ public:
 
     // Draws the whole of src scaled onto dstRect by nearest neighbour
     // (pixels dropped or repeated, never smoothed).
-    void stretchFrom(const Bitmap& src, Rect dstRect);
+    void stretchFrom(const Bitmap& src, Rect dstRect) { stretchFrom(src, dstRect, bounds()); }
+    // The part of that drawing inside clip alone, pixel for pixel the same:
+    // a large stretch can be done a band at a time.
+    void stretchFrom(const Bitmap& src, Rect dstRect, Rect clip);
 
     // The rectangles changed since the last call, in order.
     const std::vector<Rect>& damage() const { return damage_; }

@@ -3,7 +3,7 @@
 //
 // Input: one byte of switches (bit 0: the product key exists, bit 1: it
 // cannot be created, bit 2: writes fail), then values, each as
-//   name (byte: one of the eight settings, or another name), type (byte),
+//   name (byte: one of the nine settings, or another name), type (byte),
 //   length (byte; 255 is followed by two more bytes, little-endian), bytes.
 //
 // Checked: only the registry error of a refused write escapes; the record
@@ -30,6 +30,7 @@ const char* const kNames[] = {
     SettingName::ShowFlag,
     SettingName::TransEffects,
     SettingName::ShowPictures,
+    SettingName::AllMonitors,
     "SomethingElse",
 };
 const RegistryValueType kTypes[] = {RegistryValueType::Dword, RegistryValueType::String,
@@ -37,7 +38,7 @@ const RegistryValueType kTypes[] = {RegistryValueType::Dword, RegistryValueType:
 
 auto fields(const Settings& s) {
     return std::tie(s.RandomImagePosition, s.StretchImagesToFit, s.WaitBetweenFrames, s.PlayMusic,
-                    s.MusicDir, s.ShowFlag, s.TransEffects, s.ShowPictures);
+                    s.MusicDir, s.ShowFlag, s.TransEffects, s.ShowPictures, s.AllMonitors);
 }
 
 bool isFlag(int value) { return value == 0 || value == 1; }
@@ -48,7 +49,7 @@ bool usableText(const std::string& text) {
 
 void checkRecord(const Settings& s) {
     require(isFlag(s.RandomImagePosition) && isFlag(s.StretchImagesToFit) && isFlag(s.PlayMusic) &&
-            isFlag(s.ShowFlag));
+            isFlag(s.ShowFlag) && isFlag(s.AllMonitors));
     require(!(s.RandomImagePosition == 1 && s.StretchImagesToFit == 1));
     require(s.WaitBetweenFrames >= MinWaitBetweenFrames &&
             s.WaitBetweenFrames <= MaxWaitBetweenFrames);

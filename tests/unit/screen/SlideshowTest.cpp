@@ -47,6 +47,50 @@ TEST(NextPicture, FollowsTheSelectionAndWraps) {
             << c.name;
 }
 
+TEST(NextPicture, PassesOverThePicturesOnOtherMonitorsWhileAnotherIsLeft) {
+    struct Case {
+        const char* name;
+        std::string showPictures;
+        int current;
+        std::vector<int> avoided;
+        int expected;
+    };
+    const Case cases[] = {
+        {"nothing avoided", std::string(20, '1'), 4, {}, 5},
+        {"the next one avoided", std::string(20, '1'), 4, {5}, 6},
+        {"a run avoided, across the wrap", std::string(20, '1'), 19, {20, 1, 2}, 3},
+        {"the first picture with one monitor before it", std::string(20, '1'), 0, {1}, 2},
+        {"the third monitor to start", std::string(20, '1'), 0, {1, 2}, 3},
+        {"unselected ones are no way out", selecting({3, 9, 17}), 3, {9}, 17},
+        {"every other one avoided: the plain next", selecting({3, 9, 17}), 3, {9, 17}, 9},
+        {"two pictures, two monitors: they swap rather than stand", selecting({1, 2}), 1, {2}, 2},
+        {"none selected", std::string(20, '0'), 0, {1}, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(nextPicture(c.showPictures, c.current, c.avoided), c.expected) << c.name;
+}
+
+TEST(Slideshow, OnShowAreTheCurrentTheReplacedAndTheUpcomingPictureAndOthersArePassedOver) {
+    SlideshowRig rig;
+    EXPECT_TRUE(rig.slideshow.picturesOnShow().empty());
+    std::vector<int> elsewhere = {1, 3};
+    rig.slideshow.picturesElsewhere = [&] { return elsewhere; };
+    rig.slideshow.advance();
+    EXPECT_EQ(rig.slideshow.currentPicture(), 2);
+    EXPECT_EQ(rig.slideshow.picturesOnShow(), std::vector<int>{2});
+    // The pause chooses the next picture, and prepares it, with what is elsewhere then.
+    rig.tickThroughTransition();
+    EXPECT_EQ(rig.slideshow.picturesOnShow(), (std::vector<int>{2, 4}));
+    elsewhere = {5};
+    rig.slideshow.Timer1Timer();  // ends the pause
+    EXPECT_EQ(rig.slideshow.currentPicture(), 4);
+    EXPECT_EQ(rig.slideshow.picturesOnShow(), (std::vector<int>{4, 2}));
+    rig.tickThroughTransition();
+    EXPECT_TRUE(rig.screenShows(4));
+    EXPECT_EQ(rig.slideshow.picturesOnShow(), (std::vector<int>{4, 6}));
+    EXPECT_EQ(rig.decoder.decoded, (std::vector<std::string>{"picture2", "picture4"}));
+}
+
 TEST(Slideshow, PreparesTheSelectedPicturesInOrder) {
     SlideshowRig rig;
     rig.settings.ShowPictures = selecting({3, 17});
@@ -152,6 +196,42 @@ TEST(Slideshow, AnUnpreparablePictureCallsTheFailureAndNothingElse) {
     EXPECT_EQ(rig.timer.intervals.size(), intervalsBefore);
     EXPECT_FALSE(rig.engine.running());
     EXPECT_TRUE(rig.pictures.screen == before);
+}
+
+TEST(Slideshow, ThePausePreparesTheNextPictureSoItsStartDecodesNothing) {
+    SlideshowRig rig;
+    rig.slideshow.advance();
+    rig.tickThroughTransition();
+    ASSERT_TRUE(rig.slideshow.paused());
+    EXPECT_TRUE(rig.engine.preparingAhead());
+    const gfx::Bitmap shown = rig.pictures.screen;
+    while (rig.engine.prepareAheadSlice()) {
+    }
+    EXPECT_EQ(rig.decoder.decoded, (std::vector<std::string>{"picture1", "picture2"}));
+    EXPECT_TRUE(rig.pictures.screen == shown) << "the standing picture must not change";
+
+    rig.slideshow.Timer1Timer();  // ends the pause
+    EXPECT_EQ(rig.decoder.decoded.size(), 2u);
+    rig.tickThroughTransition();
+    EXPECT_TRUE(rig.screenShows(2));
+}
+
+TEST(Slideshow, AnUnpreparablePicturePreparedAheadStillFailsWhenItsTurnComes) {
+    SlideshowRig rig;
+    rig.unpreparable = {2};
+    rig.slideshow.advance();
+    rig.tickThroughTransition();
+    while (rig.engine.prepareAheadSlice()) {
+    }
+    EXPECT_EQ(rig.failures, 0) << "nothing fails before the picture is due";
+    EXPECT_TRUE(rig.screenShows(1));
+
+    rig.slideshow.Timer1Timer();
+
+    EXPECT_EQ(rig.failures, 1);
+    EXPECT_FALSE(rig.timer.running) << "no further tick may come";
+    EXPECT_FALSE(rig.engine.running());
+    EXPECT_TRUE(rig.screenShows(1));
 }
 
 TEST(Slideshow, AnUnpreparableFirstPictureCallsTheFailure) {

@@ -16,7 +16,7 @@ using Write = MemoryRegistry::Write;
 
 auto fields(const Settings& s) {
     return std::tie(s.RandomImagePosition, s.StretchImagesToFit, s.WaitBetweenFrames, s.PlayMusic, s.MusicDir,
-                    s.ShowFlag, s.TransEffects, s.ShowPictures);
+                    s.ShowFlag, s.TransEffects, s.ShowPictures, s.AllMonitors);
 }
 
 Write written(const std::string& name, const Value& value) { return {ProductKeyPath, name, value}; }
@@ -33,6 +33,7 @@ std::map<std::string, Value> storedValues() {
         {"ShowFlag", Value::dword(0)},
         {"TransEffects", Value::text("101")},
         {"ShowPictures", Value::text("01100000000000000001")},
+        {"AllMonitors", Value::dword(0)},
     };
 }
 
@@ -46,6 +47,7 @@ Settings storedRecord() {
     s.ShowFlag = 0;
     s.TransEffects = "101";
     s.ShowPictures = "01100000000000000001";
+    s.AllMonitors = 0;
     return s;
 }
 
@@ -68,7 +70,7 @@ protected:
     std::vector<std::string> traces;
 };
 
-TEST_F(SettingsLoader, FirstRunCreatesTheKeyWithAllEightDefaultsInOrder) {
+TEST_F(SettingsLoader, FirstRunCreatesTheKeyWithAllNineDefaultsInOrder) {
     loadSettings(registry, settings);
 
     const std::vector<Write> expectedWrites = {
@@ -80,6 +82,7 @@ TEST_F(SettingsLoader, FirstRunCreatesTheKeyWithAllEightDefaultsInOrder) {
         written("ShowFlag", Value::dword(1)),
         written("TransEffects", Value::text(std::string(30, '1'))),
         written("ShowPictures", Value::text(std::string(20, '1'))),
+        written("AllMonitors", Value::dword(1)),
     };
     EXPECT_EQ(registry.writes(), expectedWrites);
     Settings expected;
@@ -91,6 +94,7 @@ TEST_F(SettingsLoader, FirstRunCreatesTheKeyWithAllEightDefaultsInOrder) {
     expected.ShowFlag = 1;
     expected.TransEffects = std::string(30, '1');
     expected.ShowPictures = std::string(20, '1');
+    expected.AllMonitors = 1;
     EXPECT_EQ(fields(settings), fields(expected));
     EXPECT_FALSE(registry.keyOpen());
 }
@@ -221,6 +225,22 @@ TEST(SettingsLoaderTable, ReplacesUnusableValuesAndCorrectsOnlyTheRecord) {
          {{"ShowPictures", Value::binary("0101")}},
          [](Settings& s) { s.ShowPictures = std::string(20, '1'); },
          {written("ShowPictures", Value::text(std::string(20, '1')))}},
+        {"every monitor: missing",
+         {{"AllMonitors", std::nullopt}},
+         [](Settings& s) { s.AllMonitors = 1; },
+         {written("AllMonitors", Value::dword(1))}},
+        {"every monitor: stored as text",
+         {{"AllMonitors", Value::text("0")}},
+         [](Settings& s) { s.AllMonitors = 1; },
+         {written("AllMonitors", Value::dword(1))}},
+        {"every monitor: stored as eight binary bytes",
+         {{"AllMonitors", Value::binary(std::string(8, '\0'))}},
+         [](Settings& s) { s.AllMonitors = 1; },
+         {written("AllMonitors", Value::dword(1))}},
+        {"every monitor: any non-zero DWORD is on",
+         {{"AllMonitors", Value::dword(2)}},
+         [](Settings& s) { s.AllMonitors = 1; },
+         {}},
     };
 
     for (const Case& c : cases) {
@@ -338,10 +358,12 @@ TEST(SettingsSave, WritesAllEightInTheDialogsOrderCreatingTheKey) {
     EXPECT_EQ(registry.writes(), expected);
     EXPECT_FALSE(registry.keyOpen());
 
-    // What was saved loads back as the same record (but for the placement rule).
+    // What was saved loads back as the same record (but for the placement rule
+    // and AllMonitors, which the dialog does not save: the load adds its default).
     Settings loaded;
     loadSettings(registry, loaded);
     record.StretchImagesToFit = 0;
+    record.AllMonitors = 1;
     EXPECT_EQ(fields(loaded), fields(record));
 }
 

@@ -219,9 +219,10 @@ void removeMusicFolderAndSkip(FaultScene& scene) {
 // ------------------------------------------------------- huge settings
 
 const char* const kDwordSettings[] = {"RandomImagePosition", "StretchImagesToFit",
-                                      "WaitBetweenFrames", "PlayMusic", "ShowFlag"};
+                                      "WaitBetweenFrames",   "PlayMusic",
+                                      "ShowFlag",            "AllMonitors"};
 const char* const kTextSettings[] = {"MusicDir", "TransEffects", "ShowPictures"};
-constexpr std::uint32_t kDwordDefaults[] = {0, 1, 5, 1, 1};
+constexpr std::uint32_t kDwordDefaults[] = {0, 1, 5, 1, 1, 1};
 
 // A megabyte: half a megabyte of "1", then NULs among other bytes.
 StoredValue hugeValue(DWORD type) {

@@ -36,7 +36,7 @@ TEST_F(Startup, FirstSaverRunCreatesEveryDefaultWithItsType) {
     Process saver = startSaver({"/s"});
     ASSERT_NE(waitForWindowOf(saver.id(), kSaverClass), nullptr);
     const RegistryProbe key = productKey();
-    ASSERT_TRUE(waitUntil([&] { return key.valueNames().size() == 8; }));
+    ASSERT_TRUE(waitUntil([&] { return key.valueNames().size() == 9; }));
 
     struct Expected {
         const char* name;
@@ -53,6 +53,7 @@ TEST_F(Startup, FirstSaverRunCreatesEveryDefaultWithItsType) {
         {"ShowFlag", REG_DWORD, "", 1},
         {"TransEffects", REG_SZ, std::string(30, '1'), 0},
         {"ShowPictures", REG_SZ, std::string(20, '1'), 0},
+        {"AllMonitors", REG_DWORD, "", 1},
     };
     for (const Expected& e : expected) {
         const auto value = key.read(e.name);

@@ -48,6 +48,10 @@ TEST_F(SettingsOnTheRealRegistry, ReadsEachStoredTypeAsTheRulesSay) {
          [](const Settings& s) { EXPECT_EQ(s.WaitBetweenFrames, 5); }, StoredValue::dword(5)},
         {"flag stored as binary", "ShowFlag", raw(REG_BINARY, std::string("\0\0\0\0", 4)),
          [](const Settings& s) { EXPECT_EQ(s.ShowFlag, 1); }, StoredValue::dword(1)},
+        {"every-monitor switch stored as text", "AllMonitors", StoredValue::text("0"),
+         [](const Settings& s) { EXPECT_EQ(s.AllMonitors, 1); }, StoredValue::dword(1)},
+        {"every-monitor switch off", "AllMonitors", StoredValue::dword(0),
+         [](const Settings& s) { EXPECT_EQ(s.AllMonitors, 0); }, StoredValue::dword(0)},
         {"folder stored as a number", "MusicDir", StoredValue::dword(3),
          [](const Settings& s) { EXPECT_EQ(s.MusicDir, "c:\\"); }, StoredValue::text("c:\\")},
         {"folder without a final backslash", "MusicDir", StoredValue::text("d:\\music"),
@@ -76,7 +80,7 @@ TEST_F(SettingsOnTheRealRegistry, ReadsEachStoredTypeAsTheRulesSay) {
         ASSERT_TRUE(after);
         EXPECT_EQ(after->type, c.afterwards.type);
         EXPECT_EQ(after->bytes, c.afterwards.bytes);
-        EXPECT_EQ(key_.valueNames().size(), 8u);  // the other seven got their defaults
+        EXPECT_EQ(key_.valueNames().size(), 9u);  // the other eight got their defaults
     }
 }
 

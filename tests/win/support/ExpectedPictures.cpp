@@ -131,4 +131,44 @@ bool desktopComesToShow(const gfx::Bitmap& expected, const std::string& name) {
     return comesToShow(captureDesktop, expected, name);
 }
 
+namespace {
+
+// Whether the part of the desktop shows the monitor's picture.
+bool shows(const gfx::Bitmap& part, const MonitorPicture& monitor) {
+    if (!monitor.withFlag) return part == monitor.picture;
+    const gfx::Rect flag = flagRectangle(part.width(), part.height());
+    gfx::Bitmap expected = monitor.picture;
+    expected.copyFrom(part, flag);
+    if (!(part == expected)) return false;
+    gfx::Bitmap shownFlag(flag.width(), flag.height());
+    shownFlag.copyFrom(part, flag, shownFlag.bounds());
+    for (int frame = 1; frame <= 8; ++frame)
+        if (shownFlag == flagFrame(frame)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool monitorsComeToShow(const std::vector<MonitorPicture>& monitors, const std::string& name) {
+    const POINT origin{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)};
+    gfx::Bitmap shot;
+    auto allShow = [&] {
+        shot = captureDesktop();
+        for (const MonitorPicture& monitor : monitors) {
+            const gfx::Rect area = monitor.area.offset(-origin.x, -origin.y);
+            gfx::Bitmap part(area.width(), area.height());
+            part.copyFrom(shot, area, part.bounds());
+            if (!shows(part, monitor)) return false;
+        }
+        return true;
+    };
+    if (waitUntil(allShow)) return true;
+    gfx::Bitmap expected = shot;
+    for (const MonitorPicture& monitor : monitors)
+        expected.copyFrom(monitor.picture, monitor.picture.bounds(), monitor.area.offset(-origin.x, -origin.y));
+    writeBmp(shot, programFolder() + name + "-shown.bmp");
+    writeBmp(expected, programFolder() + name + "-expected.bmp");
+    return false;
+}
+
 }  // namespace bench

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "toolkit/graphics/Bitmap.h"
 
@@ -37,5 +38,18 @@ namespace bench {
 bool screenComesToShow(const gfx::Bitmap& expected, const std::string& name);
 // The same over every monitor (captureDesktop).
 bool desktopComesToShow(const gfx::Bitmap& expected, const std::string& name);
+
+// What one monitor of the desktop is to show (area in desktop coordinates);
+// with a flag, its corner may show any frame of the strip, as the flag waves
+// while the picture stands.
+struct MonitorPicture {
+    gfx::Rect area;
+    gfx::Bitmap picture;
+    bool withFlag = true;
+};
+// Waits until every monitor shows its picture at once; the desktop beyond
+// the monitors is not looked at. When they never do, the last capture and
+// the expectation are kept as above.
+bool monitorsComeToShow(const std::vector<MonitorPicture>& monitors, const std::string& name);
 
 }  // namespace bench

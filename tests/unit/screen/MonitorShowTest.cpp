@@ -1,0 +1,151 @@
+// Several monitors' slideshows side by side on one Timer1: each shows
+// exactly what a lone monitor of its size shows given the same draws and
+// pictures, and small screens stretch in their own show alone.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "saver/screen/MonitorShow.h"
+#include "saver/screen/SharedSlideTimer.h"
+#include "saver/transitions/ProcessRandom.h"
+#include "tests/unit/screen/ScreenFakes.h"
+
+namespace {
+
+// Photograph n: every pixel tells its place and the picture's number.
+class PlacedDecoder : public PictureDecoder {
+public:
+    gfx::Bitmap decode(const std::string& path) override {
+        const unsigned n = static_cast<unsigned>(std::stoi(path));
+        gfx::Bitmap photo(kSourceWidth, kSourceHeight);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y,
+                               gfx::rgb(static_cast<unsigned>(x) * 7u + n,
+                                        static_cast<unsigned>(y) * 3u + n, n * 11u));
+        return photo;
+    }
+};
+
+std::uint64_t fingerprint(const gfx::Bitmap& picture) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            hash = (hash ^ picture.pixel(x, y)) * 1099511628211ull;
+    return hash;
+}
+
+gfx::Bitmap flagStrip() {
+    gfx::Bitmap strip(kFlagFrameWidth * kFlagFrameCount, kFlagFrameHeight);
+    for (int x = 0; x < strip.width(); ++x)
+        strip.fill({x, 0, x + 1, strip.height()}, gfx::rgb(200, static_cast<unsigned>(x), 9));
+    return strip;
+}
+
+Settings everyEffect() {
+    Settings settings;
+    settings.TransEffects = std::string(30, '1');
+    settings.ShowPictures = std::string(20, '1');
+    settings.StretchImagesToFit = 1;
+    settings.ShowFlag = 1;
+    settings.WaitBetweenFrames = 0;
+    return settings;
+}
+
+std::string pathOf(int n) { return std::to_string(n); }
+
+// What one show did: its screen after each of its ticks, and what it was
+// told the other monitors showed each time it chose a picture.
+struct Record {
+    std::vector<std::uint64_t> screens;
+    std::vector<std::vector<int>> elsewhere;
+};
+
+struct Size {
+    int width, height;
+    std::uint32_t seed;
+};
+
+constexpr Size kSizes[] = {{200, 150, 11}, {120, 160, 22}};
+constexpr int kTicksEach = 400;
+
+// Both shows on one shared timer, each step costing the clock a little.
+std::vector<Record> runSideBySide() {
+    std::uint32_t now = 0;
+    FakeSlideTimer real;
+    SharedSlideTimer timers(real, [&] { return now; });
+    PlacedDecoder decoder;
+    std::vector<ProcessRandom> randoms;
+    for (const Size& s : kSizes) randoms.emplace_back(s.seed);
+    std::vector<std::unique_ptr<MonitorShow>> shows;
+    std::vector<Record> records(std::size(kSizes));
+    for (std::size_t k = 0; k < std::size(kSizes); ++k) {
+        shows.push_back(std::make_unique<MonitorShow>(
+            everyEffect(), kSizes[k].width, kSizes[k].height, randoms[k], decoder,
+            timers.addLane(250), pathOf, [] { ADD_FAILURE() << "a picture failed"; }));
+        shows[k]->slideshow().picturesElsewhere = [&, k] {
+            std::vector<int> shown;
+            for (std::size_t other = 0; other < shows.size(); ++other)
+                if (other != k)
+                    for (const int p : shows[other]->slideshow().picturesOnShow())
+                        shown.push_back(p);
+            records[k].elsewhere.push_back(shown);
+            return shown;
+        };
+        shows[k]->begin(flagStrip());
+    }
+    for (const auto& show : shows) show->advance();
+    while (records[0].screens.size() < kTicksEach || records[1].screens.size() < kTicksEach) {
+        now += static_cast<std::uint32_t>(real.milliseconds);
+        timers.tick([&](std::size_t k) {
+            shows[k]->Timer1Timer();
+            records[k].screens.push_back(fingerprint(shows[k]->screen()));
+            now += 3 * static_cast<std::uint32_t>(k + 1);
+        });
+        // The next pictures are prepared ahead here, as the window does;
+        // alone, each show prepares them on the spot.
+        for (const auto& show : shows)
+            if (show->preparingAhead()) show->prepareAheadSlice();
+    }
+    return records;
+}
+
+TEST(MonitorShow, EachOfTwoSideBySideShowsExactlyWhatALoneMonitorOfItsSizeShows) {
+    const std::vector<Record> together = runSideBySide();
+    for (std::size_t k = 0; k < std::size(kSizes); ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_GE(together[k].elsewhere.size(), 3u) << "too few pictures to tell";
+        FakeSlideTimer timer;
+        PlacedDecoder decoder;
+        ProcessRandom random(kSizes[k].seed);
+        MonitorShow alone(everyEffect(), kSizes[k].width, kSizes[k].height, random, decoder, timer,
+                          pathOf, [] { ADD_FAILURE() << "a picture failed"; });
+        std::size_t choice = 0;
+        alone.slideshow().picturesElsewhere = [&] { return together[k].elsewhere.at(choice++); };
+        alone.begin(flagStrip());
+        alone.advance();
+        for (std::size_t tick = 0; tick < kTicksEach; ++tick) {
+            alone.Timer1Timer();
+            ASSERT_EQ(fingerprint(alone.screen()), together[k].screens[tick]) << "tick " << tick;
+        }
+    }
+}
+
+TEST(MonitorShow, ASmallScreenStretchesInItsOwnShowOnly) {
+    Settings settings = everyEffect();
+    settings.StretchImagesToFit = 0;
+    settings.RandomImagePosition = 1;
+    FakeSlideTimer timer;
+    PlacedDecoder decoder;
+    ProcessRandom random;
+    const MonitorShow large(settings, 1024, 768, random, decoder, timer, pathOf, [] {});
+    const MonitorShow portrait(settings, 768, 1024, random, decoder, timer, pathOf, [] {});
+    EXPECT_EQ(large.settings().StretchImagesToFit, 0);
+    EXPECT_EQ(large.settings().RandomImagePosition, 1);
+    EXPECT_EQ(portrait.settings().StretchImagesToFit, 1);
+    EXPECT_EQ(portrait.settings().RandomImagePosition, 0);
+}
+
+}  // namespace
