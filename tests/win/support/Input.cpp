@@ -13,7 +13,7 @@ void pressKey(WORD virtualKey) {
     SendInput(2, inputs, sizeof(INPUT));
 }
 
-void pressKeys(std::initializer_list<WORD> virtualKeys) {
+void pressKeys(const std::vector<WORD>& virtualKeys) {
     std::vector<INPUT> inputs;
     for (const WORD key : virtualKeys) {
         INPUT down = {};
