@@ -163,6 +163,7 @@ void TSetup::fffClick() {
         saver.showModal();
     }
     // Back in front, the dialog is the active form again: its activation
-    // shows the record as the test run left it.
-    SetFocus(handle());
+    // shows the record as the test run left it, and the control that had
+    // the focus before the run has it again.
+    setFocus();
 }

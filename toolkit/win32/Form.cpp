@@ -164,13 +164,11 @@ Form* Form::fromHandle(HWND window) {
 }
 
 void Form::activated(WPARAM wParam) {
-    if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus && IsChild(handle(), focus)) lastFocus_ = focus;
-        return;
-    }
-    if (HIWORD(wParam)) return;  // minimised: no focus
-    // The control that had the focus gets it back, else the first in tab order.
+    if (LOWORD(wParam) == WA_INACTIVE || HIWORD(wParam)) return;  // minimised: no focus
+    setFocus();
+}
+
+void Form::setFocus() {
     HWND target = lastFocus_;
     if (!target || !IsChild(handle(), target) || !IsWindowVisible(target) ||
         !IsWindowEnabled(target))

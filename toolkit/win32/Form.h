@@ -53,6 +53,13 @@ public:
     // The colour set, or the system's button face.
     COLORREF color() const;
 
+    // Gives the focus back to the control on the form that last had it, or,
+    // when that one is gone, hidden or disabled, to the first in tab order:
+    // what a dialog does whenever it is activated again.
+    void setFocus();
+    // A control on the form took the focus (the toolkit's controls report it).
+    void controlFocused(HWND control) { lastFocus_ = control; }
+
     // Enter and Esc press these buttons (the toolkit's Button registers itself).
     void setDefaultButton(HWND button) { defaultButton_ = button; }
     void setCancelButton(HWND button) { cancelButton_ = button; }
@@ -105,7 +112,7 @@ private:
     UniqueGdiObject colorBrush_;
     HWND defaultButton_ = nullptr;
     HWND cancelButton_ = nullptr;
-    // The control that had the focus when the form was last deactivated.
+    // The control on the form that took the focus last.
     HWND lastFocus_ = nullptr;
 
     struct ModalState {

@@ -67,12 +67,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return focused() == edit_; })) << "no focus in the box";
     }
 
-    HWND focused() const {
-        GUITHREADINFO info = {};
-        info.cbSize = sizeof info;
-        GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info);
-        return info.hwndFocus;
-    }
+    HWND focused() const { return focusInThreadOf(window_); }
 
     std::string text() const {
         char buffer[256] = {};
@@ -93,14 +88,7 @@ protected:
         GetWindowRect(control, &r);
         const POINT target = {fromLeft ? r.left + *fromLeft : (r.left + r.right) / 2,
                               (r.top + r.bottom) / 2};
-        moveMouseTo(target.x, target.y);
-        // The first move of a session takes a while to arrive.
-        waitUntil([&] {
-            POINT at = {};
-            GetCursorPos(&at);
-            return at.x == target.x && at.y == target.y;
-        });
-        clickMouse();
+        clickOnScreen(target);
     }
 
     HWND button(const char* caption) const {
@@ -305,6 +293,63 @@ TEST_F(JoinList, TheBoxTakesSixtyCharacters) {
     EXPECT_EQ(answerMessageBoxOf(program_->id(), IDOK).texts,
               std::vector<std::string>{kAddressRefused});
     EXPECT_EQ(text(), typed.substr(0, 60));
+}
+
+TEST_F(JoinList, KeysMoveTheFocusPressTheButtonsAndTheFocusComesBackAfterAMessage) {
+    const auto control = [&](const std::string& name) {
+        return name == "box" ? edit_ : button(name.c_str());
+    };
+    const struct Step {
+        std::vector<WORD> chord;
+        const char* message;  // the message box it brings, answered with `answer`
+        int answer;
+        const char* focus;  // where the focus is then
+    } steps[] = {
+        {{VK_TAB}, nullptr, 0, "&Subscribe"},
+        {{VK_TAB}, nullptr, 0, "&Cancel"},
+        {{VK_TAB}, nullptr, 0, "box"},
+        {{VK_SHIFT, VK_TAB}, nullptr, 0, "&Cancel"},
+        // Enter presses the focused button; after the question the focus is back on it.
+        {{VK_RETURN}, kCancelQuestion, IDNO, "&Cancel"},
+        {{VK_SHIFT, VK_TAB}, nullptr, 0, "&Subscribe"},
+        {{VK_ESCAPE}, kCancelQuestion, IDNO, "&Subscribe"},
+        // A mnemonic presses its button as a click does: the focus goes to it.
+        {{VK_MENU, 'C'}, kCancelQuestion, IDNO, "&Cancel"},
+        {{VK_SHIFT, VK_TAB}, nullptr, 0, "&Subscribe"},
+        // Subscribe with the placeholder sends the focus to the emptied box.
+        {{VK_SPACE}, kAskForAddress, IDOK, "box"},
+        {{VK_MENU, 'S'}, kAddressRefused, IDOK, "box"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.focus);
+        pressKeys(step.chord);
+        if (step.message) {
+            EXPECT_EQ(answerMessageBoxOf(program_->id(), step.answer).texts,
+                      std::vector<std::string>{step.message});
+        }
+        EXPECT_TRUE(waitUntil([&] { return focused() == control(step.focus); }))
+            << describe(focused()).text;
+    }
+    EXPECT_EQ(text(), "");
+    pressKeys({VK_MENU, 'C'});
+    answerMessageBoxOf(program_->id(), IDYES);
+    expectEndedWithoutUrl();
+}
+
+TEST_F(JoinList, BackFromAnotherProgramTheFocusIsWhereItWas) {
+    pressKeys({VK_SHIFT, VK_TAB});
+    ASSERT_TRUE(waitUntil([&] { return focused() == button("&Cancel"); }));
+    {
+        Process other = Process::start(programFolder() + "joinlist.exe", {});
+        HWND otherWindow = waitForWindowOf(other.id(), "Tfrm");
+        ASSERT_NE(otherWindow, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == otherWindow; }));
+        PostMessageA(otherWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+        EXPECT_TRUE(other.waitForExit());
+    }
+    SetForegroundWindow(window_);
+    EXPECT_TRUE(waitUntil([&] { return focused() == button("&Cancel"); }))
+        << describe(focused()).text;
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "saver/setup/MonitorDrawing.h"
 #include "tests/win/support/DialogProbe.h"
@@ -104,6 +108,23 @@ protected:
     }
     void waitForIdle() { WaitForInputIdle(run_->process().handle(), kPatience.count()); }
 
+    // Once the test run covers the screen, a key ends it; returns when the
+    // dialog is back and enabled.
+    void endTheTestRunWithAKey() {
+        HWND saver = waitForWindowOf(run_->process().id(), kSaverClass);
+        ASSERT_NE(saver, nullptr);
+        ASSERT_TRUE(waitUntil([&] {
+            RECT r = {};
+            GetWindowRect(saver, &r);
+            return r.left == 0 && r.top == 0 && r.right == screenWidth() &&
+                   r.bottom == screenHeight();
+        }));
+        pressKey('Q');
+        ASSERT_TRUE(waitUntil([&] { return !IsWindow(saver) && IsWindowEnabled(dialog_); }));
+    }
+
+    HWND focus() const { return focusInThreadOf(dialog_); }
+
     bool ended() { return run_->ended(); }
 
     std::unique_ptr<SaverRun> run_;
@@ -170,15 +191,7 @@ TEST_F(SetupDialog, TestRunsTheSaverAndTheDialogShowsWhatTheRunLeft) {
     ASSERT_TRUE(waitUntil([&] { return checked(random) && !checked(flag); }));
 
     press("&Test");
-    HWND saver = waitForWindowOf(run_->process().id(), kSaverClass);
-    ASSERT_NE(saver, nullptr);
-    ASSERT_TRUE(waitUntil([&] {
-        RECT r = {};
-        GetWindowRect(saver, &r);
-        return r.left == 0 && r.top == 0 && r.right == screenWidth() && r.bottom == screenHeight();
-    }));
-    pressKey('Q');
-    ASSERT_TRUE(waitUntil([&] { return !IsWindow(saver) && IsWindowEnabled(dialog_); }));
+    endTheTestRunWithAKey();
     EXPECT_TRUE(waitUntil([&] { return !checked(random); }));
     EXPECT_TRUE(checked(stretch));
     EXPECT_FALSE(checked(flag));
@@ -188,6 +201,176 @@ TEST_F(SetupDialog, TestRunsTheSaverAndTheDialogShowsWhatTheRunLeft) {
     ASSERT_TRUE(ended());
     EXPECT_EQ(productKey().read("ShowFlag")->asDword(), 1u);
     EXPECT_EQ(productKey().read("RandomImagePosition")->asDword(), 0u);
+}
+
+// Keys held together, as Ctrl+Tab.
+using Chord = std::vector<WORD>;
+
+// The dialog driven by the keyboard alone: each chord pressed once the one
+// before has had its effect.
+class SetupKeys : public SetupDialog {
+protected:
+    HWND tabStop(const std::string& name) const {
+        struct Place {
+            int page;
+            const char* className;
+            gfx::Rect rect;  // in the page
+        };
+        static const std::map<std::string, Place> places = {
+            {"stretch box", {kScreen, "Button", {144, 0, 161, 33}}},
+            {"random box", {kScreen, "Button", {144, 40, 161, 73}}},
+            {"flag box", {kScreen, "Button", {144, 88, 161, 121}}},
+            {"spin edit", {kTransitions, "Edit", {8, 256, 81, 280}}},
+            {"effect list", {kTransitions, "ListBox", {8, 40, 417, 241}}},
+            {"folder list", {kMusic, "ListBox", {32, 136, 417, 281}}},
+            {"drive selector", {kMusic, "ComboBox", {32, 112, 417, 133}}},
+            {"music box", {kMusic, "Button", {8, 16, 177, 33}}},
+            {"left box", {kPictures, "Button", {56, 248, 209, 265}}},
+            {"right box", {kPictures, "Button", {224, 248, 373, 265}}},
+        };
+        if (name == "tabs") return tabs();
+        for (const char* caption : {"&Ok", "&Cancel", "&Test", "-->", "<--"})
+            if (name == caption) return button(caption);
+        const Place& place = places.at(name);
+        return descendantAt(sheet(place.page), place.className, place.rect);
+    }
+
+    // Presses the chord and waits until the page and the focus are these.
+    void pressAndExpect(const Chord& chord, int page, const std::string& focused) {
+        HWND expected = tabStop(focused);
+        ASSERT_NE(expected, nullptr) << focused;
+        pressKeys(chord);
+        EXPECT_TRUE(waitUntil([&] { return activePage() == page && focus() == expected; }))
+            << "page " << activePage() << " instead of " << page << ", focus on "
+            << describe(focus()).className << " " << describe(focus()).text << " instead of "
+            << focused;
+    }
+
+    int activePage() const { return static_cast<int>(SendMessageA(tabs(), TCM_GETCURSEL, 0, 0)); }
+
+    // The tab stops of each page, in tab order.
+    inline static const std::vector<std::string> kPageStops[] = {
+        {"stretch box", "random box", "flag box"},
+        {"spin edit", "effect list"},
+        {"folder list", "drive selector", "music box"},
+        {},
+        {},
+        // The previous-pair button is disabled at the first pair.
+        {"left box", "right box", "-->"},
+    };
+
+    // From the tabs of the first page, by the keyboard: Ctrl+Tab to the
+    // page, then Tab to a control of it, or Shift+Tab back to a button.
+    void reach(int page, const std::string& control) {
+        ASSERT_EQ(focus(), tabs());
+        for (int p = kScreen + 1; p <= page; ++p) pressAndExpect({VK_CONTROL, VK_TAB}, p, "tabs");
+        const std::vector<std::string>& stops = kPageStops[page];
+        if (std::find(stops.begin(), stops.end(), control) != stops.end()) {
+            for (const std::string& stop : stops) {
+                pressAndExpect({VK_TAB}, page, stop);
+                if (stop == control) return;
+            }
+        }
+        for (const char* stop : {"&Test", "&Cancel", "&Ok"}) {
+            pressAndExpect({VK_SHIFT, VK_TAB}, page, stop);
+            if (stop == control) return;
+        }
+        FAIL() << control << " is no tab stop of page " << page;
+    }
+};
+
+TEST_F(SetupKeys, AfterATestRunTheFocusIsBackEscAndEnterWorkAndTabMovesOn) {
+    struct Case {
+        WORD key;
+        bool tabFirst;
+        bool saves;
+    };
+    for (const Case& c : {Case{VK_ESCAPE, false, false}, Case{VK_RETURN, true, true}}) {
+        open();
+        productKey().deleteKey();
+        // The test run starts from the folder list, with the button's
+        // mnemonic, which presses it as a click does: the focus goes to it.
+        reach(kMusic, "folder list");
+        pressKeys({VK_MENU, 'T'});
+        endTheTestRunWithAKey();
+        EXPECT_TRUE(waitUntil([&] { return focus() == tabStop("&Test"); }))
+            << describe(focus()).className;
+        if (c.tabFirst) pressAndExpect({VK_TAB}, kMusic, "tabs");
+        pressKey(c.key);
+        ASSERT_TRUE(ended());
+        EXPECT_EQ(productKey().keyExists(), c.saves);
+    }
+}
+
+TEST_F(SetupKeys, TabVisitsTheControlsOfEachPageThenTheButtonsAndCtrlTabTurnsThePage) {
+    open();
+    ASSERT_EQ(focus(), tabs());
+    for (int page = kScreen; page <= kPictures; ++page) {
+        SCOPED_TRACE(page);
+        if (page != kScreen) pressAndExpect({VK_CONTROL, VK_TAB}, page, "tabs");
+        for (const std::string& stop : kPageStops[page]) pressAndExpect({VK_TAB}, page, stop);
+        for (const char* stop : {"&Ok", "&Cancel", "&Test", "tabs"})
+            pressAndExpect({VK_TAB}, page, stop);
+    }
+    pressAndExpect({VK_SHIFT, VK_TAB}, kPictures, "&Test");
+    pressAndExpect({VK_SHIFT, VK_TAB}, kPictures, "&Cancel");
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(SetupKeys, CtrlTabAndCtrlPageKeysTurnPagesAsInAPropertySheet) {
+    const struct Step {
+        Chord chord;
+        int page;
+        const char* focus;
+    } steps[] = {
+        {{VK_TAB}, kScreen, "stretch box"},
+        // From a control of the page to the first control of the next one.
+        {{VK_CONTROL, VK_TAB}, kTransitions, "spin edit"},
+        {{VK_CONTROL, VK_SHIFT, VK_TAB}, kScreen, "stretch box"},
+        {{VK_CONTROL, VK_PRIOR}, kPictures, "left box"},
+        {{VK_CONTROL, VK_NEXT}, kScreen, "stretch box"},
+        // A page without controls leaves the focus on the tabs.
+        {{VK_CONTROL, VK_PRIOR}, kPictures, "left box"},
+        {{VK_CONTROL, VK_PRIOR}, kServices, "tabs"},
+        // From a button of the dialog the focus stays on it.
+        {{VK_SHIFT, VK_TAB}, kServices, "&Test"},
+        {{VK_CONTROL, VK_NEXT}, kPictures, "&Test"},
+        {{VK_CONTROL, VK_TAB}, kScreen, "&Test"},
+    };
+    open();
+    for (const Step& step : steps) pressAndExpect(step.chord, step.page, step.focus);
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(SetupKeys, EnterIsOkEscIsCancelAndMnemonicsWorkFromEveryKindOfControl) {
+    const struct Case {
+        int page;
+        const char* control;
+        Chord key;
+        bool saves;
+    } cases[] = {
+        {kTransitions, "effect list", {VK_RETURN}, true},
+        {kTransitions, "effect list", {VK_ESCAPE}, false},
+        {kMusic, "folder list", {VK_RETURN}, true},
+        {kMusic, "folder list", {VK_ESCAPE}, false},
+        {kMusic, "drive selector", {VK_RETURN}, true},
+        {kMusic, "drive selector", {VK_ESCAPE}, false},
+        {kTransitions, "spin edit", {VK_RETURN}, true},
+        {kScreen, "stretch box", {VK_MENU, 'O'}, true},
+        {kTransitions, "effect list", {VK_MENU, 'C'}, false},
+        {kPictures, "&Test", {VK_MENU, 'O'}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + (c.saves ? ", saving" : ", not saving"));
+        open();
+        productKey().deleteKey();
+        reach(c.page, c.control);
+        pressKeys(c.key);
+        ASSERT_TRUE(ended());
+        EXPECT_EQ(productKey().keyExists(), c.saves);
+    }
 }
 
 class Monitor : public SetupDialog {
@@ -281,19 +464,15 @@ TEST_F(SetupDialog, AnEffectUncheckedAndTheSpinEditReachTheRegistryOnOk) {
     const RECT third = listItemRectangle(list, 2);
     clickAt(list, third.left + 6, (third.top + third.bottom) / 2);
 
-    HWND pause = control(kTransitions, "Edit", 8, 256, 73, 24);
-    HWND arrows = FindWindowExA(pause, nullptr, UPDOWN_CLASSA, nullptr);
+    HWND spin = control(kTransitions, "Edit", 8, 256, 73, 24);
+    HWND arrows = FindWindowExA(spin, nullptr, UPDOWN_CLASSA, nullptr);
     ASSERT_NE(arrows, nullptr);
     RECT r = {};
     GetClientRect(arrows, &r);
     clickAt(arrows, r.right / 2, r.bottom / 4);  // the upper arrow: 9 becomes 10
-    // OK comes as a posted message, which goes before input still queued:
-    // both clicks must have been dealt with first.
-    ASSERT_TRUE(waitUntil([&] {
-        char text[16] = {};
-        SendMessageA(pause, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-        return std::string(text) == "10";
-    }));
+    // OK is posted, and would overtake the clicks still queued: once the
+    // second has been handled, so has the first.
+    ASSERT_TRUE(waitUntil([&] { return textOf(spin) == "10"; }));
     press("&Ok");
     ASSERT_TRUE(ended());
     EXPECT_EQ(productKey().read("TransEffects")->asText(), "110" + std::string(27, '1'));

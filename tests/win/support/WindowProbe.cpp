@@ -21,6 +21,19 @@ WindowInfo describe(HWND window) {
     return info;
 }
 
+std::string textOf(HWND control) {
+    char buffer[512] = {};
+    SendMessageA(control, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer));
+    return buffer;
+}
+
+HWND focusInThreadOf(HWND window) {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+    return info.hwndFocus;
+}
+
 namespace {
 
 struct Search {

@@ -30,6 +30,14 @@ HWND findWindowOf(DWORD processId, const std::string& className, bool visibleOnl
 // Waits for such a window; null after the timeout.
 HWND waitForWindowOf(DWORD processId, const std::string& className);
 
+// The text a control holds, read with WM_GETTEXT: GetWindowText does not
+// read another program's edit box.
+std::string textOf(HWND control);
+
+// The window with the keyboard focus in the thread of this window (another
+// program's too), or null.
+HWND focusInThreadOf(HWND window);
+
 // A window's first descendant of the class with exactly this text, or null.
 HWND findDescendant(HWND ancestor, const std::string& className, const std::string& text);
 

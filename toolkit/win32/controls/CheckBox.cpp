@@ -1,6 +1,14 @@
 #include "toolkit/win32/controls/CheckBox.h"
 
+#include <algorithm>
+
 namespace win {
+
+namespace {
+
+constexpr int kFocusMargin = 2;
+
+}  // namespace
 
 CheckBox::CheckBox(HWND parent, const Bounds& bounds, const std::string& caption)
     : Control(parent, bounds, "BUTTON", caption, BS_AUTOCHECKBOX | WS_TABSTOP) {}
@@ -13,9 +21,36 @@ void CheckBox::setChecked(bool checked) {
     if (onClick) onClick();
 }
 
+void CheckBox::drawFocusAroundBox() const {
+    // Without a caption the system draws no focus rectangle: the box gets one.
+    if (!focused() || GetWindowTextLengthA(handle()) > 0) return;
+    if (SendMessageA(handle(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) return;
+    RECT client = {};
+    GetClientRect(handle(), &client);
+    const int box = GetSystemMetrics(SM_CYMENUCHECK);
+    const int top = (client.bottom - box) / 2 - kFocusMargin;
+    RECT around = {0, std::max<LONG>(0, top), std::min<LONG>(client.right, box + 2 * kFocusMargin),
+                   std::min<LONG>(client.bottom, top + box + 2 * kFocusMargin)};
+    const WindowDc dc(handle());
+    DrawFocusRect(dc.get(), &around);
+}
+
 bool CheckBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     MouseButton button;
     switch (message) {
+        case WM_PAINT:
+            // Whole, or the rectangle drawn over a part left as it was
+            // would wipe out the one already there.
+            InvalidateRect(handle(), nullptr, FALSE);
+            result = callDefault(message, wParam, lParam);
+            drawFocusAroundBox();
+            return true;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_UPDATEUISTATE:
+            result = callDefault(message, wParam, lParam);
+            InvalidateRect(handle(), nullptr, TRUE);
+            return true;
         case WM_LBUTTONUP: button = MouseButton::Left; break;
         case WM_RBUTTONUP: button = MouseButton::Right; break;
         case WM_MBUTTONUP: button = MouseButton::Middle; break;

@@ -7,7 +7,8 @@
 
 namespace win {
 
-// A check box with an optional caption, over its parent's colour.
+// A check box with an optional caption, over its parent's colour. Without a
+// caption its focus rectangle goes round the box.
 // A mouse click or space toggles it and runs onClick; setChecked runs onClick
 // only when the state changes. onMouseUp runs whenever a mouse button is
 // released on it, after a left click has toggled it (a right click toggles
@@ -28,6 +29,9 @@ public:
 protected:
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    void drawFocusAroundBox() const;
 };
 
 }  // namespace win

@@ -175,6 +175,10 @@ LRESULT CALLBACK Control::windowProc(HWND window, UINT message, WPARAM wParam, L
         self->window_.release();
         return CallWindowProcA(classProc, window, message, wParam, lParam);
     }
+    // However it came (a click, a key, code), the form knows where its focus is.
+    if (message == WM_SETFOCUS)
+        if (Form* form = Form::fromHandle(GetAncestor(window, GA_ROOT)))
+            form->controlFocused(window);
     LRESULT result = 0;
     bool handled = false;
     Application::instance().guarded(

@@ -1,11 +1,13 @@
 #include "toolkit/win32/controls/DialogKeys.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/win32/controls/Button.h"
+#include "toolkit/win32/controls/PageControl.h"
 
 namespace win {
 
@@ -56,6 +58,45 @@ bool wantsKey(HWND focus, MSG& message, LRESULT wanted) {
     return (code & (wanted | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
 }
 
+bool held(int key) { return GetKeyState(key) < 0; }
+
+// Ctrl+Tab and Ctrl+PageDown turn to the next page, Ctrl+Shift+Tab and
+// Ctrl+PageUp to the one before, as in a property sheet.
+std::optional<bool> pageTurn(const MSG& message) {
+    if (message.message != WM_KEYDOWN || !held(VK_CONTROL) || held(VK_MENU)) return std::nullopt;
+    switch (message.wParam) {
+        case VK_TAB: return !held(VK_SHIFT);
+        case VK_NEXT: return true;
+        case VK_PRIOR: return false;
+        default: return std::nullopt;
+    }
+}
+
+BOOL CALLBACK findPageControl(HWND window, LPARAM found) {
+    auto* pages = dynamic_cast<PageControl*>(Control::fromHandle(window));
+    if (!pages || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<PageControl**>(found) = pages;
+    return FALSE;
+}
+
+// The pages the keys turn: those the focus is on, or else the form's first.
+PageControl* pageControlFor(HWND focus, HWND form) {
+    for (HWND w = focus; w && w != form; w = GetParent(w))
+        if (auto* pages = dynamic_cast<PageControl*>(Control::fromHandle(w))) return pages;
+    PageControl* found = nullptr;
+    EnumChildWindows(form, findPageControl, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Once the keyboard is used the focus rectangle shows where the focus is,
+// and Alt shows the mnemonics too.
+void showKeyboardCues(HWND form, const MSG& message) {
+    WORD cues = 0;
+    if (message.message == WM_KEYDOWN) cues = UISF_HIDEFOCUS;
+    if (message.message == WM_SYSKEYDOWN) cues = UISF_HIDEFOCUS | UISF_HIDEACCEL;
+    if (cues) SendMessageA(form, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, cues), 0);
+}
+
 }  // namespace
 
 HWND firstTabStop(HWND form) {
@@ -69,13 +110,20 @@ bool handleDialogKey(MSG& message) {
     Form* form = Form::fromHandle(root);
     // A form without a focused control takes its keys itself (the saver does).
     if (!form || message.hwnd == root) return false;
+    showKeyboardCues(root, message);
+    if (const std::optional<bool> forward = pageTurn(message)) {
+        if (PageControl* pages = pageControlFor(message.hwnd, root)) {
+            Application::instance().guarded([&] { pages->selectNextPage(*forward); });
+            return true;
+        }
+    }
     if (message.message == WM_KEYDOWN) {
         switch (message.wParam) {
             case VK_TAB:
-                if (wantsKey(message.hwnd, message, DLGC_WANTTAB) || GetKeyState(VK_CONTROL) < 0 ||
-                    GetKeyState(VK_MENU) < 0)
+                if (wantsKey(message.hwnd, message, DLGC_WANTTAB) || held(VK_CONTROL) ||
+                    held(VK_MENU))
                     break;
-                moveFocus(root, GetKeyState(VK_SHIFT) < 0);
+                moveFocus(root, held(VK_SHIFT));
                 return true;
             case VK_RETURN:
                 if (wantsKey(message.hwnd, message, 0)) break;

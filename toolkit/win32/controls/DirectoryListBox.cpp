@@ -1,5 +1,6 @@
 #include "toolkit/win32/controls/DirectoryListBox.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "toolkit/win32/controls/DriveComboBox.h"
@@ -78,6 +79,12 @@ int DirectoryListBox::selectedIndex() const {
     return static_cast<int>(SendMessageA(handle(), LB_GETCURSEL, 0, 0));
 }
 
+int DirectoryListBox::currentIndex() const {
+    const auto open = std::count_if(entries_.begin(), entries_.end(),
+                                    [](const Entry& entry) { return entry.open; });
+    return static_cast<int>(open) - 1;
+}
+
 void DirectoryListBox::fill() {
     const FolderPath path = existingFolder(directory_);
     std::vector<Entry> entries;
@@ -118,10 +125,12 @@ void DirectoryListBox::open(int index) {
 bool DirectoryListBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
         case WM_GETDLGCODE: {
-            // Enter opens the selected folder rather than pressing a button.
+            // Enter opens a folder the user selected rather than pressing a
+            // button; on the open folder itself it is the dialog's.
             result = callDefault(message, wParam, lParam);
             const auto* pending = reinterpret_cast<const MSG*>(lParam);
-            if (pending && pending->message == WM_KEYDOWN && pending->wParam == VK_RETURN)
+            if (pending && pending->message == WM_KEYDOWN && pending->wParam == VK_RETURN &&
+                selectedIndex() != currentIndex())
                 result |= DLGC_WANTMESSAGE;
             return true;
         }

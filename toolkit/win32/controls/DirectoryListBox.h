@@ -14,7 +14,8 @@ class DriveComboBox;
 // folder (each level indented, with an open folder), then the current
 // folder's subfolders (closed folders, sorted without regard to case).
 // Double-clicking an item, or Enter on it, opens it: it becomes the current
-// folder, and onChange runs. It starts at the process's current folder.
+// folder, and onChange runs. Enter on the current folder is left to the
+// form (its default button). It starts at the process's current folder.
 class DirectoryListBox : public OwnerDrawnList {
 public:
     DirectoryListBox(HWND parent, const Bounds& bounds);
@@ -56,6 +57,8 @@ private:
     };
 
     void fill();
+    // The item of the current folder: the last level of its path.
+    int currentIndex() const;
     void open(int index);
     std::string pathOf(int index) const;
 

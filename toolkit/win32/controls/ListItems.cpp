@@ -19,6 +19,11 @@ std::string itemText(HWND window, int index, UINT lengthMessage, UINT textMessag
     return text;
 }
 
+// Until the keyboard is used the system may hide focus rectangles.
+bool showsFocus(const DRAWITEMSTRUCT& item) {
+    return (item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT);
+}
+
 }  // namespace
 
 void checkListIndex(int index, int count) {
@@ -38,7 +43,7 @@ DrawnItem::DrawnItem(const DRAWITEMSTRUCT& item, int count)
     : item_(item),
       exists_(item.itemID != static_cast<UINT>(-1) && static_cast<int>(item.itemID) < count) {
     FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_WINDOW));
-    if (!exists_ && (item.itemState & ODS_FOCUS)) DrawFocusRect(item.hDC, &item.rcItem);
+    if (!exists_ && showsFocus(item)) DrawFocusRect(item.hDC, &item.rcItem);
 }
 
 int DrawnItem::topFor(int height) const {
@@ -63,7 +68,7 @@ void DrawnItem::drawText(const std::string& text, int left, bool enabled, bool t
     inner.left += kTextMargin;
     DrawTextA(dc(), text.c_str(), static_cast<int>(text.size()), &inner,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    if (item_.itemState & ODS_FOCUS) DrawFocusRect(dc(), &band);
+    if (showsFocus(item_)) DrawFocusRect(dc(), &band);
 }
 
 bool OwnerDrawnList::handleNotification(UINT message, WPARAM wParam, LPARAM lParam,

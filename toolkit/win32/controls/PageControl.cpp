@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "toolkit/win32/controls/DialogKeys.h"
+
 namespace win {
 
 PageControl::PageControl(HWND parent, const Bounds& bounds)
@@ -45,6 +47,22 @@ void PageControl::setActivePage(int index) {
     page(index);  // checks the index
     SendMessageA(handle(), TCM_SETCURSEL, index, 0);
     showActivePage();
+}
+
+void PageControl::selectNextPage(bool forward) {
+    const int count = pageCount();
+    const int active = activePage();
+    if (count < 2 || active < 0) return;
+    HWND focus = GetFocus();
+    const bool focusOnPage = focus && IsChild(page(active).handle(), focus);
+    const int next = (active + (forward ? 1 : count - 1)) % count;
+    SendMessageA(handle(), TCM_SETCURSEL, next, 0);
+    showActivePage();
+    if (focusOnPage) {
+        HWND first = firstTabStop(page(next).handle());
+        SetFocus(first ? first : handle());
+    }
+    if (onChange) onChange();
 }
 
 RECT PageControl::pageArea() const {

@@ -28,6 +28,12 @@ public:
     int activePage() const;
     void setActivePage(int index);
 
+    // The next page, or the one before, round from the last to the first, as
+    // Ctrl+Tab and Ctrl+Shift+Tab choose it: onChange runs as after a click
+    // on its tab. A focus on the page that goes moves to the first control
+    // of the page that comes (to the tabs when it has none).
+    void selectNextPage(bool forward);
+
     // The page area in the control's client coordinates.
     RECT pageArea() const;
 

@@ -5,6 +5,7 @@
 
 #include "tests/win/inprocess/controls/ControlBench.h"
 #include "tests/win/support/Input.h"
+#include "tests/win/support/ScreenPixels.h"
 #include "toolkit/win32/controls/CheckBox.h"
 
 namespace {
@@ -112,6 +113,28 @@ TEST_F(CheckBoxEvents, CaptionMayBeEmptyAndChanged) {
     EXPECT_EQ(bare.caption(), "");
     box.setCaption("Picture 19");
     EXPECT_EQ(box.caption(), "Picture 19");
+}
+
+TEST(CheckBoxWithoutCaption, ShowsItsFocusRoundTheBoxKeepsItOverARepaintAndLeavesNone) {
+    bench::ControlHost host;
+    win::CheckBox box{host.handle(), {144, 0, 17, 33}};
+    win::CheckBox other{host.handle(), {144, 40, 17, 33}};
+    const auto shown = [&] { return bench::captureWindow(box.handle()); };
+    other.setFocus();
+    bench::settle();
+    const gfx::Bitmap unfocused = shown();
+
+    box.setFocus();
+    gfx::Bitmap focused;
+    ASSERT_TRUE(bench::pumpUntil([&] { return (focused = shown()) != unfocused; }));
+    // Around the box, not on it: its middle row is as it was.
+    for (int x = 4; x < 12; ++x) EXPECT_EQ(focused.pixel(x, 16), unfocused.pixel(x, 16)) << x;
+    RedrawWindow(box.handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    bench::settle();
+    EXPECT_EQ(shown(), focused);
+
+    other.setFocus();
+    EXPECT_TRUE(bench::pumpUntil([&] { return shown() == unfocused; }));
 }
 
 }  // namespace

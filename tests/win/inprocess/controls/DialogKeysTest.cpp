@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tests/win/inprocess/controls/ControlBench.h"
 #include "tests/win/support/Input.h"
@@ -158,6 +159,37 @@ TEST_F(DialogKeys, ActivationFocusesTheFirstControlInTabOrder) {
     fresh.show();
     ASSERT_TRUE(bench::pumpUntil([&] { return GetActiveWindow() == fresh.handle(); }));
     EXPECT_TRUE(second.focused());
+}
+
+// A form that notes what is asked of its keyboard cues. (Wine keeps no such
+// state, so the request is what can be seen.)
+class CueHost : public bench::ControlHost {
+public:
+    std::vector<WPARAM> cueChanges;
+
+protected:
+    bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+        if (message == WM_CHANGEUISTATE) cueChanges.push_back(wParam);
+        return ControlHost::handleMessage(message, wParam, lParam, result);
+    }
+};
+
+TEST(KeyboardCues, AKeyShowsTheFocusRectangleAltTheMnemonicsTooAClickNeither) {
+    CueHost host;
+    win::Edit edit{host.handle(), {16, 16, 200, 21}, "text"};
+    win::Button button{host.handle(), {24, 280, 75, 25}, "&Ok"};
+    bench::clickCentre(edit.handle());
+    ASSERT_TRUE(bench::pumpUntil([&] { return edit.focused(); }));
+    bench::settle();
+    EXPECT_TRUE(host.cueChanges.empty());
+    bench::pressKey(VK_TAB);
+    ASSERT_TRUE(bench::pumpUntil([&] { return button.focused(); }));
+    EXPECT_EQ(host.cueChanges.back(), MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS));
+    // (Alt alone would open the system menu.)
+    bench::pressKeys({VK_MENU, 'O'});
+    EXPECT_TRUE(bench::pumpUntil([&] {
+        return host.cueChanges.back() == MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL);
+    }));
 }
 
 }  // namespace

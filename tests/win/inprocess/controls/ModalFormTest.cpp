@@ -125,4 +125,26 @@ TEST(ModalForm, CannotBeShownBeforeItIsCreated) {
     EXPECT_THROW(modal.showModal(), std::logic_error);
 }
 
+TEST(ModalForm, AfterItAndAfterAMessageBoxTheFocusIsBackOnTheControlThatHadIt) {
+    bench::ControlHost owner;
+    win::Button first(owner.handle(), {10, 10, 75, 25}, "first");
+    win::Button second(owner.handle(), {100, 10, 75, 25}, "second");
+    second.setFocus();
+    {
+        ModalForm modal;
+        win::Button inside(modal.handle(), {10, 10, 75, 25}, "inside");
+        modal.onActivate = [&] { modal.setModalResult(1); };
+        EXPECT_EQ(modal.showModal(), 1);
+    }
+    // As the setup dialog does after a test run.
+    owner.setFocus();
+    EXPECT_TRUE(second.focused());
+
+    const Soon answer([] {
+        if (HWND box = FindWindowA("#32770", "probe")) PostMessageA(box, WM_COMMAND, IDOK, 0);
+    });
+    MessageBoxA(owner.handle(), "text", "probe", MB_OK);
+    EXPECT_TRUE(bench::pumpUntil([&] { return second.focused(); }));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tests/win/inprocess/controls/ControlBench.h"
 #include "toolkit/win32/controls/Button.h"
@@ -104,5 +105,81 @@ TEST_F(SixPages, TheFocusLeavesAPageThatGoesForTheTabs) {
     pages.setActivePage(4);
     EXPECT_TRUE(pages.focused());
 }
+
+// The pages as the setup dialog has them: controls on some, none on others,
+// and a button of the form beside them.
+class PageKeys : public SixPages {
+protected:
+    win::Button first0{pages.page(0).handle(), {8, 8, 75, 25}, "first0"};
+    win::Button first1{pages.page(1).handle(), {8, 8, 75, 25}, "first1"};
+    win::Button second1{pages.page(1).handle(), {8, 40, 75, 25}, "second1"};
+    win::Button first2{pages.page(2).handle(), {8, 8, 75, 25}, "first2"};
+    win::Button first5{pages.page(5).handle(), {8, 8, 75, 25}, "first5"};
+    win::Button ok{host.handle(), {24, 328, 75, 33}, "ok"};
+
+    HWND named(const std::string& name) const {
+        if (name == "tabs") return pages.handle();
+        for (const win::Button* b : {&first0, &first1, &second1, &first2, &first5, &ok})
+            if (b->caption() == name) return b->handle();
+        throw std::invalid_argument(name);
+    }
+};
+
+struct PageKeyCase {
+    const char* name;
+    int page;           // active before
+    const char* focus;  // "tabs" or a button's caption
+    std::vector<WORD> keys;
+    int expectedPage;
+    const char* expectedFocus;
+};
+
+class PageKeyCases : public PageKeys, public testing::WithParamInterface<PageKeyCase> {};
+
+TEST_P(PageKeyCases, TurnThePageAndPlaceTheFocus) {
+    const PageKeyCase& c = GetParam();
+    pages.setActivePage(c.page);
+    SetFocus(named(c.focus));
+    bench::pressKeys(c.keys);
+    ASSERT_TRUE(bench::pumpUntil([&] { return changes == 1; }));
+    bench::settle();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(pages.activePage(), c.expectedPage);
+    EXPECT_TRUE(onlyVisible(c.expectedPage));
+    EXPECT_EQ(GetFocus(), named(c.expectedFocus));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PageControl, PageKeyCases,
+    testing::Values(
+        PageKeyCase{"CtrlTabMovesAFocusOnThePageToTheNextPage",
+                    0,
+                    "first0",
+                    {VK_CONTROL, VK_TAB},
+                    1,
+                    "first1"},
+        PageKeyCase{"CtrlShiftTabGoesBackRoundFromTheFirst",
+                    0,
+                    "first0",
+                    {VK_CONTROL, VK_SHIFT, VK_TAB},
+                    5,
+                    "first5"},
+        PageKeyCase{
+            "CtrlTabGoesOnRoundFromTheLast", 5, "first5", {VK_CONTROL, VK_TAB}, 0, "first0"},
+        PageKeyCase{"APageWithoutControlsLeavesTheFocusOnTheTabs",
+                    2,
+                    "first2",
+                    {VK_CONTROL, VK_NEXT},
+                    3,
+                    "tabs"},
+        PageKeyCase{
+            "CtrlPageDownOnTheTabsKeepsThemFocused", 0, "tabs", {VK_CONTROL, VK_NEXT}, 1, "tabs"},
+        PageKeyCase{"CtrlPageUpFromAButtonOfTheFormKeepsItFocused",
+                    2,
+                    "ok",
+                    {VK_CONTROL, VK_PRIOR},
+                    1,
+                    "ok"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
