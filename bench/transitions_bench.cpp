@@ -61,7 +61,8 @@ double secondsSince(Clock::time_point start) {
 // The tick that starts a transition to a stretched photograph with the flag
 // (a wipe, whose own start is a few fields): with the picture prepared on
 // the spot (arg 0), as before, or ahead during the pause (arg 1). Counters
-// for the latter: the slices the pause hands out, the longest, and their sum.
+// for the latter (0 for the former): the slices the pause hands out, the
+// longest, and their sum.
 void startTick(benchmark::State& state) {
     const bool ahead = state.range(2) != 0;
     SaverPictures pictures;
@@ -94,12 +95,11 @@ void startTick(benchmark::State& state) {
         engine.startEffect(13, kPhotograph);
         state.SetIterationTime(secondsSince(start));
     }
-    if (ahead) {
-        const double iterations = static_cast<double>(state.iterations());
-        state.counters["slices"] = slices / iterations;
-        state.counters["longest_slice_ms"] = longestSlice * 1e3;
-        state.counters["all_slices_ms"] = sliceSeconds / iterations * 1e3;
-    }
+    // Every run has every counter, as the CSV output needs.
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["slices"] = slices / iterations;
+    state.counters["longest_slice_ms"] = longestSlice * 1e3;
+    state.counters["all_slices_ms"] = sliceSeconds / iterations * 1e3;
 }
 BENCHMARK(startTick)
     ->ArgsProduct({{1920}, {1080}, {0, 1}})

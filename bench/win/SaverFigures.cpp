@@ -22,12 +22,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/win/support/SaverUnderTest.h"
 #include "tests/win/support/ScreenPixels.h"
 #include "tests/win/support/Wait.h"
+#include "toolkit/win32/Handles.h"
 
 using namespace bench;
 using Clock = std::chrono::steady_clock;
@@ -49,44 +53,80 @@ double seconds(const FILETIME& t) {
     return static_cast<double>(value.QuadPart) / 1e7;
 }
 
-// User and kernel time of the whole process so far.
-double cpuSeconds(HANDLE process) {
-    FILETIME created, exited, kernel, user;
-    if (!GetProcessTimes(process, &created, &exited, &kernel, &user)) return 0;
-    return seconds(kernel) + seconds(user);
+std::string readWhole(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
-// Private bytes now and at their peak. Wine leaves PrivateUsage 0 and gives
-// its resident anonymous memory as PagefileUsage.
-struct Memory {
-    double now = 0;
-    double peak = 0;
-};
-
-Memory memoryOf(HANDLE process) {
-    PROCESS_MEMORY_COUNTERS_EX counters = {};
-    counters.cb = sizeof counters;
-    if (!GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                              sizeof counters))
-        return {};
-    const SIZE_T now = counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage;
-    return {static_cast<double>(now), static_cast<double>(counters.PeakPagefileUsage)};
+bool startsWithNoCase(const std::string& text, const std::string& prefix) {
+    return text.size() >= prefix.size() &&
+           _strnicmp(text.c_str(), prefix.c_str(), prefix.size()) == 0;
 }
 
-// Watches a saver's private bytes: the counters' own peak where the system
-// keeps one, else the largest of frequent samples.
-class MemoryWatch {
+// Under Wine the saver is a Linux process, and Z: shows its /proc entry
+// (found by its command line, which Wine makes the Windows one). Its
+// counters there are the whole truth: Wine's GetProcessTimes for another
+// process misses most of its CPU time, and it keeps no private bytes.
+std::string procFolderOf(const std::string& program) {
+    WIN32_FIND_DATAA found;
+    win::UniqueFind search(FindFirstFileA("Z:\\proc\\*", &found));
+    if (!search) return {};
+    do {
+        const std::string name = found.cFileName;
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string folder = "Z:\\proc\\" + name + "\\";
+        if (startsWithNoCase(readWhole(folder + "cmdline"), program)) return folder;
+    } while (FindNextFileA(search.get(), &found));
+    return {};
+}
+
+// A running saver's CPU time and private bytes.
+class SaverCounters {
 public:
-    void sample(HANDLE process) {
-        const Memory m = memoryOf(process);
-        sampled_ = std::max(sampled_, m.now);
-        reported_ = std::max(reported_, m.peak);
+    explicit SaverCounters(const Process& saver)
+        : process_(saver.handle()), proc_(procFolderOf(saverProgram())) {}
+
+    const char* source() const { return proc_.empty() ? "Windows" : "Linux /proc"; }
+
+    // User and kernel time of the whole process so far.
+    double cpuSeconds() const {
+        if (!proc_.empty()) {
+            // Fields 14 and 15, utime and stime, in ticks of 1/100 s, counted
+            // after the program name, which may hold blanks.
+            const std::string stat = readWhole(proc_ + "stat");
+            std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+            std::string skipped;
+            for (int field = 3; field < 14; ++field) fields >> skipped;
+            double user = 0, kernel = 0;
+            fields >> user >> kernel;
+            return (user + kernel) / 100.0;
+        }
+        FILETIME created, exited, kernel, user;
+        if (!GetProcessTimes(process_, &created, &exited, &kernel, &user)) return 0;
+        return seconds(kernel) + seconds(user);
     }
-    double peakMiB() const { return std::max(sampled_, reported_) / (1024.0 * 1024.0); }
+
+    // Under Wine its resident anonymous memory, which holds every picture.
+    double privateBytes() const {
+        if (!proc_.empty()) {
+            std::istringstream status(readWhole(proc_ + "status"));
+            for (std::string line; std::getline(status, line);)
+                if (line.rfind("RssAnon:", 0) == 0) return std::atof(line.c_str() + 8) * 1024.0;
+            return 0;
+        }
+        PROCESS_MEMORY_COUNTERS_EX counters = {};
+        counters.cb = sizeof counters;
+        if (!GetProcessMemoryInfo(process_, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                                  sizeof counters))
+            return 0;
+        return static_cast<double>(std::max(counters.PrivateUsage, counters.PeakPagefileUsage));
+    }
 
 private:
-    double sampled_ = 0;
-    double reported_ = 0;
+    HANDLE process_;
+    std::string proc_;
 };
 
 void writeSettings(const std::string& effects, int pause) {
@@ -149,20 +189,22 @@ bool measureStart() {
 }
 
 // A span of the saver's life: its CPU time per minute, as a share of one
-// core, and its peak private bytes.
+// core, and its peak private bytes, sampled every 50 ms.
 void measureSpan(const char* what, const Process& saver, int spanSeconds) {
-    MemoryWatch memory;
-    const double cpuBefore = cpuSeconds(saver.handle());
+    const SaverCounters counters(saver);
+    double peak = 0;
+    const double cpuBefore = counters.cpuSeconds();
     const Clock::time_point start = Clock::now();
     while (millisecondsSince(start) < spanSeconds * 1000.0) {
-        memory.sample(saver.handle());
+        peak = std::max(peak, counters.privateBytes());
         Sleep(50);
     }
-    const double cpu = cpuSeconds(saver.handle()) - cpuBefore;
+    const double cpu = counters.cpuSeconds() - cpuBefore;
     const double wall = millisecondsSince(start) / 1000.0;
     std::printf("%s: CPU %.2f s over %.0f s = %.2f s per minute (%.1f %% of one core); "
-                "peak private bytes %.0f MiB\n",
-                what, cpu, wall, cpu * 60.0 / wall, cpu * 100.0 / wall, memory.peakMiB());
+                "peak private bytes %.0f MiB (counted by %s)\n",
+                what, cpu, wall, cpu * 60.0 / wall, cpu * 100.0 / wall, peak / (1024.0 * 1024.0),
+                counters.source());
 }
 
 // The middle row of the screen: a horizontal outward wipe changes it at every

@@ -17,8 +17,9 @@ namespace {
 constexpr char kClassName[] = "TScrn";
 constexpr int kSlideTimerDesignInterval = 250;
 constexpr int kFlagTimerInterval = 150;
-// As often as a window timer ticks: a slice takes about a millisecond, so the
-// next picture is ready well within the shortest pause even at 7680 x 4320.
+// As often as a window timer ticks: a slice is a million pixels or one
+// decode, so the next picture is ready well within the shortest pause even
+// at 7680 x 4320, and the flag and input are served between slices.
 constexpr int kPrepareSliceInterval = USER_TIMER_MINIMUM;
 constexpr UINT kIgnoredMessage = WM_USER + 1;
 constexpr UINT kExitMessage = WM_USER + 2;

@@ -69,8 +69,8 @@ void TransitionEngine::prepareAhead(const std::string& path) {
 }
 
 bool TransitionEngine::prepareAheadSlice() {
-    // About a millisecond of drawing: the flag keeps waving and input is
-    // answered while a large screen is prepared.
+    // A few milliseconds of drawing at most: the flag keeps waving and
+    // input is answered while a large screen is prepared.
     constexpr std::size_t kSlicePixels = std::size_t{1} << 20;
     if (!preparingAhead()) return false;
     try {

@@ -127,6 +127,9 @@ struct SaverFault {
     // longer than thirty the chosen position names no effect, no transition
     // starts and the screen stays black, a key still ending the saver.
     bool slideshowMoves = true;
+    // Seconds each picture stands. Without a pause photograph 2 is read
+    // again and again; with one it is read ahead, during the pause.
+    int pause = 0;
 };
 
 void PrintTo(const SaverFault& row, std::ostream* out) { *out << row.name; }
@@ -370,6 +373,14 @@ std::vector<SaverFault> saverFaults() {
         // Photograph 2 replaced by pictures of every odd kind.
         {"PhotographCorrupt", Ending::EndsByItself, {}, replaceWith(corrupt)},
         {"PhotographNotAJpeg", Ending::EndsByItself, {}, replaceWith({'n', 'o', 'p', 'e'})},
+        {"PhotographCorruptReadDuringAPause",
+         Ending::EndsByItself,
+         {},
+         replaceWith(corrupt),
+         {},
+         {},
+         true,
+         2},
         {"PhotographProgressive",
          Ending::RunsOnUntilAKey,
          {},
@@ -421,9 +432,9 @@ TEST_P(SaverFaults, EndAsExpected) {
     FaultScene scene;
     const RegistryProbe key = productKey();
     key.deleteKey();
-    // Photographs 1 and 2 in turn, without a pause: photograph 2 is read
-    // again and again, so a fault on it is met soon, whenever it came.
-    key.write("WaitBetweenFrames", StoredValue::dword(0));
+    // Photographs 1 and 2 in turn, with no pause unless the row asks for
+    // one: a fault on photograph 2 is met soon, whenever it came.
+    key.write("WaitBetweenFrames", StoredValue::dword(static_cast<DWORD>(row.pause)));
     key.write("ShowPictures", StoredValue::text("11"));
     key.write("MusicDir", StoredValue::text(scene.music.path()));
     if (row.before) row.before(scene);

@@ -88,14 +88,7 @@ protected:
         GetWindowRect(control, &r);
         const POINT target = {fromLeft ? r.left + *fromLeft : (r.left + r.right) / 2,
                               (r.top + r.bottom) / 2};
-        moveMouseTo(target.x, target.y);
-        // The first move of a session takes a while to arrive.
-        waitUntil([&] {
-            POINT at = {};
-            GetCursorPos(&at);
-            return at.x == target.x && at.y == target.y;
-        });
-        clickMouse();
+        clickOnScreen(target);
     }
 
     HWND button(const char* caption) const {

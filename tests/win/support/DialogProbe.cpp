@@ -63,17 +63,9 @@ gfx::Rect clientOnScreen(HWND window) {
     return gfx::Rect{0, 0, r.right, r.bottom}.offset(topLeft.x, topLeft.y);
 }
 
-void clickAt(HWND window, int x, int y) {
-    const POINT point = onScreen(window, x, y);
-    moveMouseTo(point.x, point.y);
-    clickMouse();
-}
+void clickAt(HWND window, int x, int y) { clickOnScreen(onScreen(window, x, y)); }
 
-void doubleClickAt(HWND window, int x, int y) {
-    const POINT point = onScreen(window, x, y);
-    moveMouseTo(point.x, point.y);
-    doubleClickMouse();
-}
+void doubleClickAt(HWND window, int x, int y) { doubleClickOnScreen(onScreen(window, x, y)); }
 
 void clickMiddleOf(HWND window) {
     RECT r = {};

@@ -42,15 +42,41 @@ void typeText(const std::string& text) {
     }
 }
 
-void moveMouseTo(int x, int y) {
-    // Absolute coordinates, over every monitor: relative moves are accelerated.
+namespace {
+
+// A mouse event at a point of the screen, with these button flags besides
+// the move there. Absolute coordinates, over every monitor: relative moves
+// are accelerated.
+INPUT mouseAt(int x, int y, DWORD buttonFlags = 0) {
     const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
     INPUT input = {};
     input.type = INPUT_MOUSE;
     input.mi.dx = MulDiv(x - left, 65535, GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1);
     input.mi.dy = MulDiv(y - top, 65535, GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+    input.mi.dwFlags =
+        buttonFlags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+    return input;
+}
+
+}  // namespace
+
+void moveMouseTo(int x, int y) {
+    INPUT input = mouseAt(x, y);
     SendInput(1, &input, sizeof(INPUT));
+}
+
+void clickOnScreen(POINT point, DWORD downFlag, DWORD upFlag) {
+    INPUT inputs[] = {mouseAt(point.x, point.y), mouseAt(point.x, point.y, downFlag),
+                      mouseAt(point.x, point.y, upFlag)};
+    SendInput(3, inputs, sizeof(INPUT));
+}
+
+void doubleClickOnScreen(POINT point) {
+    INPUT inputs[5] = {mouseAt(point.x, point.y)};
+    for (int i = 1; i < 5; ++i)
+        inputs[i] =
+            mouseAt(point.x, point.y, i % 2 == 1 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
+    SendInput(5, inputs, sizeof(INPUT));
 }
 
 void clickMouse(DWORD downFlag, DWORD upFlag) {
@@ -59,15 +85,6 @@ void clickMouse(DWORD downFlag, DWORD upFlag) {
     inputs[0].mi.dwFlags = downFlag;
     inputs[1].mi.dwFlags = upFlag;
     SendInput(2, inputs, sizeof(INPUT));
-}
-
-void doubleClickMouse() {
-    INPUT inputs[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        inputs[i].type = INPUT_MOUSE;
-        inputs[i].mi.dwFlags = i % 2 == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-    }
-    SendInput(4, inputs, sizeof(INPUT));
 }
 
 }  // namespace bench

@@ -19,7 +19,14 @@ inline void pressKeys(std::initializer_list<WORD> virtualKeys) {
 void typeText(const std::string& text);
 void moveMouseTo(int x, int y);
 void clickMouse(DWORD downFlag = MOUSEEVENTF_LEFTDOWN, DWORD upFlag = MOUSEEVENTF_LEFTUP);
-// Two left clicks in one go, so nothing comes between them.
-void doubleClickMouse();
+// A click (a left one unless told) at a point of the screen, the press and
+// the release each carrying the point. Under Wine a program whose window the
+// X pointer entered moves the cursor back there late, when it gets round to
+// the X event: a click sent after a separate move could land at that older
+// point on a loaded machine.
+void clickOnScreen(POINT point, DWORD downFlag = MOUSEEVENTF_LEFTDOWN,
+                   DWORD upFlag = MOUSEEVENTF_LEFTUP);
+// Two left clicks there in one go, so nothing comes between them.
+void doubleClickOnScreen(POINT point);
 
 }  // namespace bench

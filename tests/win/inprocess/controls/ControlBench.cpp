@@ -31,8 +31,7 @@ void settle() {
 
 void clickAt(HWND window, POINT point, DWORD downFlag, DWORD upFlag) {
     ClientToScreen(window, &point);
-    moveMouseTo(point.x, point.y);
-    clickMouse(downFlag, upFlag);
+    clickOnScreen(point, downFlag, upFlag);
 }
 
 void clickCentre(HWND window) {
@@ -42,8 +41,8 @@ void clickCentre(HWND window) {
 }
 
 void doubleClickAt(HWND window, POINT point) {
-    clickAt(window, point);
-    clickMouse();
+    ClientToScreen(window, &point);
+    doubleClickOnScreen(point);
 }
 
 }  // namespace bench
