@@ -1,7 +1,8 @@
 // Two monitors as the bench's Xvfb lays them out, both at the origin: the
-// primary (800 x 600) inside a second one (1024 x 768). The slideshow runs on
-// the primary; what the second shows beyond it must be black for as long as
-// the saver runs, and input there ends the saver as anywhere else.
+// primary (800 x 600) inside a second one (1024 x 768). The second overlaps
+// the primary, so it gets no slideshow of its own: the slideshow runs on the
+// primary, what the second shows beyond it must be black for as long as the
+// saver runs, and input there ends the saver as anywhere else.
 #include <gtest/gtest.h>
 
 #include "tests/win/support/ExpectedPictures.h"
