@@ -11,11 +11,6 @@ using namespace bench;
 
 namespace {
 
-// Long enough for the saver to have acted on an input if it were going to.
-constexpr std::chrono::milliseconds kSettle{1200};
-
-bool stillRunningAfterInput(SaverRun& run) { return !run.process().waitForExit(kSettle); }
-
 class SaverExit : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -31,11 +26,11 @@ TEST_F(SaverExit, OnlyAMoveOfThreePixelsInBothDirectionsEndsIt) {
     const int x = centre_.x, y = centre_.y;
     moveMouseTo(x + 1, y + 1);  // recorded as the reference point at the latest
     // Handled before the sweeps, so it cannot be merged with them.
-    EXPECT_TRUE(stillRunningAfterInput(run));
+    EXPECT_TRUE(run.runsAfterEarlierInput());
     for (int dx = 0; dx <= 300; dx += 60) moveMouseTo(x + dx, y + 1);
     for (int dy = 0; dy <= 300; dy += 60) moveMouseTo(x + 1, y + dy);
     moveMouseTo(x + 2, y + 3);
-    EXPECT_TRUE(stillRunningAfterInput(run));
+    EXPECT_TRUE(run.runsAfterEarlierInput());
     moveMouseTo(x + 4, y + 4);
     EXPECT_TRUE(run.ended());
 }
@@ -44,7 +39,7 @@ TEST_F(SaverExit, TheRightArrowKeepsItRunningAndAnyOtherKeyEndsIt) {
     SaverRun run("keys", {});
     ASSERT_TRUE(run.showing());
     pressKey(VK_RIGHT);
-    EXPECT_TRUE(stillRunningAfterInput(run));
+    EXPECT_TRUE(run.runsAfterEarlierInput());
     pressKey(VK_SHIFT);
     EXPECT_TRUE(run.ended());
     EXPECT_EQ(filesIn(run.temp().path()), std::vector<std::string>{});
@@ -61,7 +56,7 @@ TEST_F(SaverExit, AClickOrItsPrivateMessageEndsIt) {
         SaverRun run("message", {});
         ASSERT_TRUE(run.showing());
         PostMessageA(run.window(), WM_USER + 1, 0, 0);  // accepted, does nothing
-        EXPECT_TRUE(stillRunningAfterInput(run));
+        EXPECT_TRUE(run.runsAfterEarlierInput());
         PostMessageA(run.window(), WM_USER + 2, 0, 0);
         EXPECT_TRUE(run.ended());
     }
@@ -104,7 +99,7 @@ TEST_F(PasswordCheck, AWrongPasswordKeepsTheSaverAndIgnoresTheNextFiveMoves) {
     answer(0);
     pressKey(VK_SPACE);
     ASSERT_TRUE(waitUntil([&] { return calls() == 1; }));
-    EXPECT_TRUE(stillRunningAfterInput(run));
+    EXPECT_TRUE(run.runsAfterEarlierInput());
     EXPECT_EQ(stand_in_.read("CursorShown")->asDword(), 1u);
 
     // Posted, not sent as input: moves of the mouse itself may be merged
@@ -112,7 +107,7 @@ TEST_F(PasswordCheck, AWrongPasswordKeepsTheSaverAndIgnoresTheNextFiveMoves) {
     const int x = centre_.x, y = centre_.y;
     auto move = [&](int to) { PostMessageA(run.window(), WM_MOUSEMOVE, 0, MAKELPARAM(x + to, y + to)); };
     for (int i = 1; i <= 5; ++i) move(40 * i);
-    EXPECT_TRUE(stillRunningAfterInput(run));
+    EXPECT_TRUE(run.runsAfterEarlierInput());
     EXPECT_EQ(calls(), 1u);
 
     answer(1);

@@ -16,8 +16,6 @@ using namespace bench;
 namespace {
 
 constexpr gfx::Pixel kWhite = 0xFFFFFF;
-// Long enough for the saver to have acted on an input if it were going to.
-constexpr std::chrono::milliseconds kSettle{1200};
 
 // A window of some other program, where only the second monitor shows.
 class WhiteWindow {
@@ -89,9 +87,9 @@ TEST_F(EveryMonitor, InputOnTheOtherMonitorFollowsTheExitRules) {
         SaverRun run("othermove", {});
         ASSERT_TRUE(run.showing());
         moveMouseTo(at.x + 1, at.y + 1);  // the reference point at the latest
-        EXPECT_FALSE(run.process().waitForExit(kSettle));
+        EXPECT_TRUE(run.runsAfterEarlierInput());
         for (int dx = 0; dx <= 90; dx += 30) moveMouseTo(at.x + dx, at.y + 1);
-        EXPECT_FALSE(run.process().waitForExit(kSettle));
+        EXPECT_TRUE(run.runsAfterEarlierInput());
         moveMouseTo(at.x + 4, at.y + 4);
         EXPECT_TRUE(run.ended());
     }

@@ -10,7 +10,9 @@ using namespace bench;
 namespace {
 
 // MCI's sequencer keeps the song it plays open and denies writing to it:
-// that is how the test sees which song plays.
+// that is how the test sees which song plays. The look itself opens the file
+// for writing for a moment, and a song opened in that moment cannot play; so
+// the test looks only once the saver has opened what it was going to.
 bool heldOpen(const std::string& path) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -40,8 +42,8 @@ TEST_F(Music, PlaysTheFirstFileOfTheMusicFolderInListingOrder) {
         CopyFileA(sourceFile("saver/resources/SONG2.mid").c_str(), music.file(name).c_str(), FALSE);
     const std::string first = filesIn(music.path()).front();
     SaverRun run("musicdir", {{"MusicDir", StoredValue::text(music.path())}});
-    ASSERT_NE(run.window(), nullptr);
-    EXPECT_TRUE(waitUntil([&] { return songsHeldOpen(music.path()) == std::vector<std::string>{first}; }));
+    ASSERT_TRUE(run.showing());  // the first song is opened before the first picture
+    EXPECT_EQ(songsHeldOpen(music.path()), std::vector<std::string>{first});
     EXPECT_EQ(songsHeldOpen(run.temp().path()), std::vector<std::string>{});
     pressKey(VK_SPACE);
     EXPECT_TRUE(run.ended());
@@ -50,21 +52,23 @@ TEST_F(Music, PlaysTheFirstFileOfTheMusicFolderInListingOrder) {
 TEST_F(Music, WithoutMidiFilesInTheFolderTheStoredSongsPlayAndTheRightArrowSkips) {
     ScratchFolder empty("nomusic");
     SaverRun run("storedsongs", {{"MusicDir", StoredValue::text(empty.path())}});
-    ASSERT_NE(run.window(), nullptr);
+    ASSERT_TRUE(run.showing());
     const std::string folder = run.temp().path();
-    EXPECT_TRUE(waitUntil([&] { return songsHeldOpen(folder) == std::vector<std::string>{"b39fjxdaa1.mid"}; }));
+    EXPECT_EQ(songsHeldOpen(folder), std::vector<std::string>{"b39fjxdaa1.mid"});
+    // Closing the song posts its notification, which opens the next one.
     pressKey(VK_RIGHT);
-    EXPECT_TRUE(waitUntil([&] { return songsHeldOpen(folder) == std::vector<std::string>{"b39fjxdaa2.mid"}; }));
+    ASSERT_TRUE(run.runsAfterEarlierInput());
+    EXPECT_EQ(songsHeldOpen(folder), std::vector<std::string>{"b39fjxdaa2.mid"});
     pressKey(VK_SPACE);
     EXPECT_TRUE(run.ended());
 }
 
 TEST_F(Music, IsNeverOpenedWhenSwitchedOff) {
     SaverRun run("silence", {{"PlayMusic", StoredValue::dword(0)}});
-    ASSERT_NE(run.window(), nullptr);
-    ASSERT_TRUE(waitUntil([&] { return fileExists(run.temp().file("b39fjxdaa4.mid")); }));
+    ASSERT_TRUE(run.showing());
+    ASSERT_TRUE(fileExists(run.temp().file("b39fjxdaa4.mid")));
     pressKey(VK_RIGHT);
-    Sleep(1000);  // time enough for a device to have been opened
+    ASSERT_TRUE(run.runsAfterEarlierInput());
     EXPECT_EQ(songsHeldOpen(run.temp().path()), std::vector<std::string>{});
     pressKey(VK_SPACE);
     EXPECT_TRUE(run.ended());

@@ -33,4 +33,22 @@ bool SaverRun::showing() const {
     return waitUntil([&] { return !(captureScreen() == black); });
 }
 
+bool SaverRun::runsAfterEarlierInput() {
+    // One message's drawing may reach the screen in two flushes, so the
+    // third change is drawn by a message taken after the call.
+    constexpr int kChanges = 3;
+    gfx::Bitmap last = captureScreen();
+    for (int change = 0; change < kChanges; ++change) {
+        const bool changed = waitUntil([&] {
+            if (!process_->running()) return true;
+            gfx::Bitmap now = captureScreen();
+            if (now == last) return false;
+            last = std::move(now);
+            return true;
+        });
+        if (!changed || !process_->running()) return false;
+    }
+    return true;
+}
+
 }  // namespace bench

@@ -29,6 +29,11 @@ public:
     // Waits until the saver draws its first picture: its start-up is over
     // and input reaches it as it would reach a running saver.
     bool showing() const;
+    // Waits until the saver has handled every input and posted message given
+    // it before the call; true when it still runs then. Timers and painting
+    // come after those in its queue, so the screen changing a few times
+    // proves it (the waving flag or a transition must be on show).
+    bool runsAfterEarlierInput();
 
 private:
     std::unique_ptr<ScratchFolder> temp_;
