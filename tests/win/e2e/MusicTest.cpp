@@ -55,7 +55,8 @@ TEST_F(Music, WithoutMidiFilesInTheFolderTheStoredSongsPlayAndTheRightArrowSkips
     ASSERT_TRUE(run.showing());
     const std::string folder = run.temp().path();
     EXPECT_EQ(songsHeldOpen(folder), std::vector<std::string>{"b39fjxdaa1.mid"});
-    // Closing the song posts its notification, which opens the next one.
+    // The key closes the song, which posts the notification that opens the
+    // next one: handled before the saver draws again.
     pressKey(VK_RIGHT);
     ASSERT_TRUE(run.runsAfterEarlierInput());
     EXPECT_EQ(songsHeldOpen(folder), std::vector<std::string>{"b39fjxdaa2.mid"});
