@@ -444,7 +444,7 @@ TEST_P(SaverFaults, EndAsExpected) {
     Process saver = Process::start(saverProgram(), {"/s"},
                                    {{"TMP", scene.givenTemp}, {"TEMP", scene.givenTemp}});
     if (row.during || row.ending == Ending::RunsOnUntilAKey) {
-        ASSERT_NE(waitForWindowOf(saver.id(), kSaverClass), nullptr);
+        ASSERT_NE(waitForSaverInFront(saver), nullptr);
         if (row.slideshowMoves) {
             ASSERT_TRUE(waitUntil([] { return !screenIsBlack(); })) << "no picture";
         }
@@ -568,7 +568,7 @@ TEST_P(InstanceFaults, OnlyOneSaverShowsAndTheOtherEndsSilently) {
     Process& loser = savers[0].running() ? savers[1] : savers[0];
     Process& winner = savers[0].running() ? savers[0] : savers[1];
     EXPECT_EQ(loser.waitForExit(), DWORD{0});
-    EXPECT_NE(waitForWindowOf(winner.id(), kSaverClass), nullptr);
+    EXPECT_NE(waitForSaverInFront(winner), nullptr);
     EXPECT_EQ(findWindowOf(loser.id(), kSaverClass, false), nullptr);
     ASSERT_TRUE(waitUntil([] { return !screenIsBlack(); }));
     pressKey(VK_ESCAPE);
@@ -656,7 +656,7 @@ TEST_P(Screens, TheSaverCoversTheScreenAndCleansUp) {
     productKey().deleteKey();
     productKey().write("WaitBetweenFrames", StoredValue::dword(0));
     Process saver = Process::start(saverProgram(), {"/s"}, temp.asTemporaryFolder());
-    const HWND window = waitForWindowOf(saver.id(), kSaverClass);
+    const HWND window = waitForSaverInFront(saver);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(waitUntil([] { return !screenIsBlack(); })) << "no picture";
     RECT covered = {};

@@ -42,7 +42,7 @@ protected:
 TEST_F(MediaFiles, SaverCopiesEveryStoredMediumAndRemovesTheCopiesWhenItEnds) {
     ScratchFolder temp("media");
     Process saver = startSaverIn(temp);
-    ASSERT_NE(waitForWindowOf(saver.id(), kSaverClass), nullptr);
+    ASSERT_NE(waitForSaverInFront(saver), nullptr);
     const std::vector<Copy> copies = saverCopies();
     ASSERT_TRUE(waitUntil([&] { return fileExists(temp.file(copies.back().temporaryName)); }));
     for (const Copy& copy : copies)
@@ -68,7 +68,7 @@ TEST_F(MediaFiles, AReadOnlyLeftoverIsReplaced) {
     SetFileAttributesA(leftover.c_str(), FILE_ATTRIBUTE_READONLY);
 
     Process saver = startSaverIn(temp);
-    ASSERT_NE(waitForWindowOf(saver.id(), kSaverClass), nullptr);
+    ASSERT_NE(waitForSaverInFront(saver), nullptr);
     ASSERT_TRUE(waitUntil([&] { return fileExists(temp.file("b39fjxdaa4.mid")); }));
     EXPECT_TRUE(readFile(leftover) == readFile(sourceFile("saver/resources/FLAGS.bmp")));
     EXPECT_FALSE(GetFileAttributesA(leftover.c_str()) & FILE_ATTRIBUTE_READONLY);

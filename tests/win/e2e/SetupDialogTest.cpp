@@ -119,6 +119,7 @@ protected:
             return r.left == 0 && r.top == 0 && r.right == screenWidth() &&
                    r.bottom == screenHeight();
         }));
+        ASSERT_TRUE(waitForForeground(saver));
         pressKey('Q');
         ASSERT_TRUE(waitUntil([&] { return !IsWindow(saver) && IsWindowEnabled(dialog_); }));
     }

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(Startup, FirstSaverRunCreatesEveryDefaultWithItsType) {
     Process saver = startSaver({"/s"});
-    ASSERT_NE(waitForWindowOf(saver.id(), kSaverClass), nullptr);
+    ASSERT_NE(waitForSaverInFront(saver), nullptr);
     const RegistryProbe key = productKey();
     ASSERT_TRUE(waitUntil([&] { return key.valueNames().size() == 9; }));
 
@@ -70,7 +70,7 @@ TEST_F(Startup, FirstSaverRunCreatesEveryDefaultWithItsType) {
 
 TEST_F(Startup, SaverWindowCoversTheScreenStaysOffTheTaskbarAndEndsOnAKey) {
     Process saver = startSaver({"/S"});
-    HWND window = waitForWindowOf(saver.id(), kSaverClass);
+    HWND window = waitForSaverInFront(saver);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(waitUntil([&] {
         const WindowInfo info = describe(window);

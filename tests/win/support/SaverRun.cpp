@@ -15,6 +15,7 @@ SaverRun::SaverRun(const std::string& name, const std::map<std::string, StoredVa
     process_ = std::make_unique<Process>(
         Process::start(saverProgram(), arguments, temp_->asTemporaryFolder()));
     window_ = waitForWindowOf(process_->id(), windowClass);
+    if (window_ && !waitForForeground(window_)) window_ = nullptr;
 }
 
 SaverRun::~SaverRun() {

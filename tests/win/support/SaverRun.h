@@ -22,6 +22,8 @@ public:
     ~SaverRun();
 
     Process& process() { return *process_; }
+    // Its window once it is the foreground window, where keys reach it;
+    // null if it never came to be.
     HWND window() const { return window_; }
     const ScratchFolder& temp() const { return *temp_; }
     // Waits for the program to end; true when it did.

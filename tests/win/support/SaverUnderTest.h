@@ -24,6 +24,13 @@ inline Process startSaver(const std::vector<std::string>& arguments,
     return Process::start(saverProgram(program), arguments);
 }
 
+// The saver's window once it is the foreground window, where keys reach
+// it; null if it never came to be.
+inline HWND waitForSaverInFront(const Process& saver) {
+    const HWND window = waitForWindowOf(saver.id(), kSaverClass);
+    return window && waitForForeground(window) ? window : nullptr;
+}
+
 inline RegistryProbe productKey() { return RegistryProbe(kProductKey); }
 
 }  // namespace bench

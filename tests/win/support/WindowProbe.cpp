@@ -108,6 +108,10 @@ HWND waitForWindowOf(DWORD processId, const std::string& className) {
     return found;
 }
 
+bool waitForForeground(HWND window) {
+    return waitUntil([&] { return GetForegroundWindow() == window; });
+}
+
 HWND findDescendant(HWND ancestor, const std::string& className, const std::string& text) {
     DescendantSearch search{className, text};
     EnumChildWindows(ancestor, stopAtMatchingDescendant, reinterpret_cast<LPARAM>(&search));

@@ -29,6 +29,11 @@ std::vector<WindowInfo> topLevelWindowsOf(DWORD processId);
 HWND findWindowOf(DWORD processId, const std::string& className, bool visibleOnly = true);
 // Waits for such a window; null after the timeout.
 HWND waitForWindowOf(DWORD processId, const std::string& className);
+// Waits until the window is the foreground window; whether it came to be.
+// Keys sent with SendInput go to the foreground window's thread, and a
+// program shows its window before it takes the foreground: a key sent in
+// between is lost, as it would be on Windows.
+bool waitForForeground(HWND window);
 
 // The text a control holds, read with WM_GETTEXT: GetWindowText does not
 // read another program's edit box.
