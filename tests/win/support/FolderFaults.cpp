@@ -65,7 +65,11 @@ SmallFileSystem::SmallFileSystem(std::string folder, int kilobytes) : folder_(st
 SmallFileSystem::~SmallFileSystem() {
     if (!held_) return;
     const unsigned long long small = fileSystemSize(folder_);
-    applyFromLinux(kUmount, {unixPathOf(folder_)}, [&] { return fileSystemSize(folder_) > small; });
+    // Lazily: a program the row ran may still be closing its files in the
+    // folder after Windows reports it ended, and a busy mount left in place
+    // would fill the temporary folder of every row after it.
+    applyFromLinux(kUmount, {"--lazy", unixPathOf(folder_)},
+                   [&] { return fileSystemSize(folder_) > small; });
 }
 
 HeldFile::HeldFile(const std::string& path)
