@@ -24,10 +24,12 @@ bool applyFromLinux(const char* tool, std::vector<std::string> arguments, Change
     return waitUntil(changed);
 }
 
+std::string probeIn(const std::string& folder) { return folder + "qvbench-probe.tmp"; }
+
 }  // namespace
 
 bool canWriteInto(const std::string& folder) {
-    const std::string probe = folder + "qvbench-probe.tmp";
+    const std::string probe = probeIn(folder);
     HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
@@ -43,8 +45,17 @@ unsigned long long fileSystemSize(const std::string& folder) {
 
 ImmutableFolder::ImmutableFolder(std::string folder) : folder_(std::move(folder)) {
     const std::string unixFolder = unixPathOf(folder_);
-    held_ = !unixFolder.empty() &&
-            applyFromLinux(kChattr, {"+i", unixFolder}, [&] { return !canWriteInto(folder_); });
+    if (unixFolder.empty()) return;
+    const std::string probe = probeIn(folder_);
+    // A probe made just before the flag took hold cannot go when it is
+    // closed, and the row would find it in the folder: then the folder is
+    // let go, the probe deleted, and the flag set again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        held_ = applyFromLinux(kChattr, {"+i", unixFolder}, [&] { return !canWriteInto(folder_); });
+        if (!held_ || GetFileAttributesA(probe.c_str()) == INVALID_FILE_ATTRIBUTES) return;
+        applyFromLinux(kChattr, {"-i", unixFolder}, [&] { return DeleteFileA(probe.c_str()) != 0; });
+    }
+    held_ = false;
 }
 
 ImmutableFolder::~ImmutableFolder() {
