@@ -103,10 +103,16 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return text() == address; })) << text();
     }
 
+    // Whether the window is in front, where keys reach it: Wine gives it the
+    // foreground back a moment after a message box has gone, and a key sent
+    // before that is lost.
+    bool inFront() const { return GetForegroundWindow() == window_; }
+
     // The focus is back in the box once a message box has gone.
     bool backInTheBoxWith(const std::string& expected, Selection expectedSelection) {
         return waitUntil([&] {
-            return focused() == edit_ && text() == expected && selection() == expectedSelection;
+            return inFront() && focused() == edit_ && text() == expected &&
+                   selection() == expectedSelection;
         });
     }
 
@@ -327,7 +333,7 @@ TEST_F(JoinList, KeysMoveTheFocusPressTheButtonsAndTheFocusComesBackAfterAMessag
             EXPECT_EQ(answerMessageBoxOf(program_->id(), step.answer).texts,
                       std::vector<std::string>{step.message});
         }
-        EXPECT_TRUE(waitUntil([&] { return focused() == control(step.focus); }))
+        EXPECT_TRUE(waitUntil([&] { return inFront() && focused() == control(step.focus); }))
             << describe(focused()).text;
     }
     EXPECT_EQ(text(), "");
