@@ -7,14 +7,16 @@
 
 namespace bench {
 
-// Generous by design: tests wait for conditions, never for a fixed time. A
-// machine that runs Wine several times slower, as the emulated one does,
-// stretches it by the whole factor in QV_PATIENCE_FACTOR.
+// Generous by design: tests wait for conditions, never for a fixed time, so
+// a state that comes costs only its own time, and the patience is there for
+// a machine whose every core is busy, where a Wine process can take many
+// seconds to start. A machine that runs Wine several times slower, as the
+// emulated one does, stretches it by the whole factor in QV_PATIENCE_FACTOR.
 inline const std::chrono::milliseconds kPatience = [] {
     char text[8] = {};
     const DWORD length = GetEnvironmentVariableA("QV_PATIENCE_FACTOR", text, sizeof text);
     const int factor = length > 0 && length < sizeof text ? std::atoi(text) : 1;
-    return std::chrono::milliseconds{20000} * (factor >= 1 && factor <= 20 ? factor : 1);
+    return std::chrono::milliseconds{60000} * (factor >= 1 && factor <= 20 ? factor : 1);
 }();
 
 // Polls the condition (pumping this thread's messages) until it holds or the
