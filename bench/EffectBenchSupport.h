@@ -79,10 +79,7 @@ public:
     double timeSteps() {
         restart();
         const auto start = std::chrono::steady_clock::now();
-        while (engine_.running()) {
-            engine_.step();
-            pictures_.screen.clearDamage();
-        }
+        stepThrough();
         return seconds(start);
     }
 
@@ -90,6 +87,19 @@ public:
     double timeChangedCopies() {
         pictures_.screen.fill(pictures_.screen.bounds(), kOldScreen);
         const auto start = std::chrono::steady_clock::now();
+        copyChanges();
+        return seconds(start);
+    }
+
+    // What the two time, never inlined, so that a profiler can count each
+    // on its own (bench/effect-profile).
+    [[gnu::noinline]] void stepThrough() {
+        while (engine_.running()) {
+            engine_.step();
+            pictures_.screen.clearDamage();
+        }
+    }
+    [[gnu::noinline]] void copyChanges() {
         for (const std::vector<Run>& runs : steps_) {
             for (const Run& run : runs)
                 std::memcpy(pictures_.screen.row(run.y) + run.left,
@@ -97,7 +107,6 @@ public:
                             static_cast<std::size_t>(run.right - run.left) * sizeof(gfx::Pixel));
             benchmark::ClobberMemory();
         }
-        return seconds(start);
     }
 
     int steps() const { return static_cast<int>(steps_.size()); }

@@ -2,7 +2,6 @@
 // a random order fixed before the first frame.
 #include <algorithm>
 
-#include "saver/transitions/ColumnReveal.h"
 #include "saver/transitions/Families.h"
 #include "saver/transitions/OrderedLines.h"
 
@@ -22,8 +21,9 @@ void stepCrossLineDissolve(TransitionEngine& engine, int) {
     stepOrderedLines(engine, [&](std::span<const int> lines) {
         // The screen shows only the whole tick, so the columns of its crosses
         // may all go before their rows.
-        revealColumns(engine, lines);
-        const int width = engine.state().width;
-        for (const int y : lines) engine.reveal({0, y, width, y + 1});
+        const TransitionState& state = engine.state();
+        for (const int x : lines) engine.queueReveal({x, 0, x + 1, state.height});
+        for (const int y : lines) engine.queueReveal({0, y, state.width, y + 1});
+        engine.revealQueued();
     });
 }

@@ -45,24 +45,26 @@ bool has(const TransitionState& st, int kind) {
 bool contains(Span s, int offset) { return offset >= s.lo && offset < s.hi; }
 
 // Copies, on one row, the columns whose offset within the period lies in one of
-// the spans, period by period so the row is read once; a span covering the
-// whole period is one run.
+// the spans; a span covering the whole period is one run. Each span walks the
+// row on its own: the row stays in the cache between the two, and a column a
+// pixel wide (the common case: the strip's new edge) is then a loop of one
+// load and one store per period, where the memory traffic sets the pace.
 void copyPeriodic(gfx::Pixel* to, const gfx::Pixel* from, int width, int pitch,
                   const std::array<Span, 2>& spans) {
-    if (spans[0].empty() && spans[1].empty()) return;
     if (spans[0].lo == 0 && spans[0].hi == pitch) {
         std::copy(from, from + width, to);
         return;
     }
-    for (int p = 0; p < width; p += pitch) {
-        for (const Span& s : spans) {
-            const int left = p + s.lo;
-            const int right = std::min(p + s.hi, width);
-            if (right - left == 1) {
-                to[left] = from[left];  // the common case; cheaper than a call
-            } else if (right > left) {
-                std::copy(from + left, from + right, to + left);
-            }
+    for (const Span& s : spans) {
+        if (s.empty()) continue;
+        const int length = s.hi - s.lo;
+        if (length == 1) {
+            for (int x = s.lo; x < width; x += pitch) to[x] = from[x];
+            continue;
+        }
+        for (int left = s.lo; left < width; left += pitch) {
+            const int right = std::min(left + length, width);
+            std::copy(from + left, from + right, to + left);
         }
     }
 }

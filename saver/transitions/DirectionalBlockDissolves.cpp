@@ -37,7 +37,7 @@ Cell cellOf(const Sweep& sweep, int line, int across) {
     return sweep.columns ? Cell{line, across} : Cell{across, line};
 }
 
-// Shows a third of the still hidden cells of one line. The line may lie
+// Shows a third of the still hidden cells of one line (queued for the step). The line may lie
 // outside the grid (-1, 0, n + 1, n + 2): its cells are searched and marked
 // all the same, and copying them draws nothing.
 void showThirdOfLine(TransitionEngine& engine, const Sweep& sweep, int line) {
@@ -49,7 +49,7 @@ void showThirdOfLine(TransitionEngine& engine, const Sweep& sweep, int line) {
         while (state.marks.at(cell.column, cell.row) != 0)
             cell = cellOf(sweep, line, random.draw(grid) + 1);
         state.marks.at(cell.column, cell.row) = 1;
-        engine.copyCell(cell.column, cell.row);
+        engine.queueCell(cell.column, cell.row);
     }
 }
 
@@ -88,6 +88,8 @@ void stepDirectionalBlockDissolves(TransitionEngine& engine, int storedIndex) {
         const int line = sweep.forward ? state.progress - d : state.progress - 2 + d;
         showThirdOfLine(engine, sweep, line);
     }
+    // The band's cells, small and scattered, go row by row in one walk.
+    engine.revealQueuedCells();
     state.progress += sweep.forward ? 1 : -1;
     engine.setRunning(true);
 }

@@ -74,8 +74,12 @@ void stepInterlace(TransitionEngine& engine, int storedIndex) {
     const int move = sweep.forward ? kStripSpacing : -kStripSpacing;
     for (int i = 0; i < state.amountPerTick && stripInPass(sweep, state.progress, state.limit);
          ++i) {
-        engine.reveal(strip(sweep, state, state.progress));
+        engine.queueReveal(strip(sweep, state, state.progress));
         state.progress += move;
     }
+    // Column strips a few pixels apart share cache lines and memory pages:
+    // one walk down the rows for all the tick's strips, not one each (row
+    // strips lose nothing by it).
+    engine.revealQueued();
     engine.setRunning(true);
 }

@@ -1,6 +1,5 @@
 // Effects 17 and 18: whole rows or whole columns revealed in a random order,
 // a fixed number of lines per tick.
-#include "saver/transitions/ColumnReveal.h"
 #include "saver/transitions/Families.h"
 #include "saver/transitions/OrderedLines.h"
 
@@ -20,11 +19,14 @@ void startLineDissolves(TransitionEngine& engine, int effectIndex, const std::st
 
 void stepLineDissolves(TransitionEngine& engine, int storedIndex) {
     stepOrderedLines(engine, [&](std::span<const int> lines) {
+        const TransitionState& state = engine.state();
         if (storedIndex == kRowsIndex) {
-            const int width = engine.state().width;
-            for (const int y : lines) engine.reveal({0, y, width, y + 1});
-        } else {
-            revealColumns(engine, lines);
+            for (const int y : lines) engine.reveal({0, y, state.width, y + 1});
+            return;
         }
+        // A lone column reads a cache line and a memory page for each of
+        // its pixels: the tick's columns go together, row by row.
+        for (const int x : lines) engine.queueReveal({x, 0, x + 1, state.height});
+        engine.revealQueued();
     });
 }

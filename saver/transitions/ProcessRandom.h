@@ -1,19 +1,33 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <random>
 
 #include "saver/transitions/RandomSource.h"
 
 // The saver's one generator: reseeded from the clock when a saver window
 // first activates, or with a fixed seed where a run must repeat.
+//
+// It is the 32-bit Mersenne Twister (std::mt19937), brought into range by
+// Lemire's multiply and shift, as std::uniform_int_distribution does for
+// such a generator: the very same draws, seed for seed. Written out here
+// because the block dissolves draw hundreds of times a tick, and going
+// through the two library templates cost them a third of their tick.
 class ProcessRandom : public RandomSource {
 public:
-    explicit ProcessRandom(std::uint32_t seed = std::mt19937::default_seed) : engine_(seed) {}
+    static constexpr std::uint32_t kDefaultSeed = 5489u;
 
-    void seed(std::uint32_t value) { engine_.seed(value); }
+    explicit ProcessRandom(std::uint32_t seed = kDefaultSeed) { this->seed(seed); }
+
+    void seed(std::uint32_t value);
     int draw(int n) override;
 
 private:
-    std::mt19937 engine_;
+    static constexpr std::size_t kStateSize = 624;
+
+    std::uint32_t next();
+    void twist();
+
+    std::array<std::uint32_t, kStateSize> state_{};
+    std::size_t index_ = kStateSize;
 };

@@ -93,8 +93,6 @@ void TransitionEngine::copyCell(int column, int row, int sourceColumn, int sourc
     if (sourceRow == 0) sourceRow = row;
     const int cw = state_.cellWidth;
     const int ch = state_.cellHeight;
-    const gfx::Rect from{(sourceColumn - 1) * cw, (sourceRow - 1) * ch, sourceColumn * cw,
-                         sourceRow * ch};
-    const gfx::Rect to{(column - 1) * cw, (row - 1) * ch, column * cw, row * ch};
-    pictures_.screen.copyFrom(pictures_.composed, from, to);
+    pictures_.screen.copyFrom(pictures_.composed, cellRect(sourceColumn, sourceRow, cw, ch),
+                              cellRect(column, row, cw, ch));
 }

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "saver/settings/Settings.h"
+#include "saver/transitions/CellBatch.h"
 #include "saver/transitions/PicturePreparation.h"
 #include "saver/transitions/RandomSource.h"
 #include "saver/transitions/SaverPictures.h"
 #include "saver/transitions/TransitionState.h"
 #include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/CopyBatch.h"
 
 // The machinery all thirty transitions share: the chooser, picture
 // preparation, the state of the running transition and the step dispatch.
@@ -65,6 +67,17 @@ public:
     void copyCell(int column, int row, int sourceColumn = 0, int sourceRow = 0);
     // Copies a rectangle of the composed picture onto the same place of the screen.
     void reveal(const gfx::Rect& r) { pictures_.screen.copyFrom(pictures_.composed, r); }
+    // Narrow rectangles a step shows together: revealQueued() copies them
+    // all in one walk over the rows (see gfx::CopyBatch), exactly as reveal()
+    // of each in turn would. For the columns of the dissolves and strips.
+    void queueReveal(const gfx::Rect& r) { queuedRects_.add(r); }
+    void revealQueued() { queuedRects_.copy(pictures_.composed, pictures_.screen); }
+    // The same for cells of the grid, in the order of memory (see CellBatch):
+    // exactly as copyCell(c, r) of each in turn would.
+    void queueCell(int column, int row) { queuedCells_.add(column, row); }
+    void revealQueuedCells() {
+        queuedCells_.copy(pictures_.composed, pictures_.screen, state_.cellWidth, state_.cellHeight);
+    }
     // What every step operation does first and last.
     void setRunning(bool running) { running_ = running; }
     void finish() { currentEffect_ = 0; running_ = false; }
@@ -75,6 +88,8 @@ private:
     RandomSource& random_;
     PicturePreparation preparation_;
     TransitionState state_;
+    gfx::CopyBatch queuedRects_;
+    CellBatch queuedCells_;
     bool running_ = false;
     int currentEffect_ = 0;
     Point flagPosition_;
