@@ -45,26 +45,33 @@ bool has(const TransitionState& st, int kind) {
 bool contains(Span s, int offset) { return offset >= s.lo && offset < s.hi; }
 
 // Copies, on one row, the columns whose offset within the period lies in one of
-// the spans; a span covering the whole period is one run. Each span walks the
-// row on its own: the row stays in the cache between the two, and a column a
-// pixel wide (the common case: the strip's new edge) is then a loop of one
-// load and one store per period, where the memory traffic sets the pace.
+// the spans, period by period so the row is read once; a span covering the
+// whole period is one run. A lone new column a pixel wide, the edge of a
+// curtain's strips, is a loop of a load and a store a period, at the pace
+// of the memory (it reads a cache line of each picture for every pixel).
 void copyPeriodic(gfx::Pixel* to, const gfx::Pixel* from, int width, int pitch,
                   const std::array<Span, 2>& spans) {
+    if (spans[0].empty() && spans[1].empty()) return;
     if (spans[0].lo == 0 && spans[0].hi == pitch) {
         std::copy(from, from + width, to);
         return;
     }
-    for (const Span& s : spans) {
-        if (s.empty()) continue;
-        const int length = s.hi - s.lo;
-        if (length == 1) {
-            for (int x = s.lo; x < width; x += pitch) to[x] = from[x];
-            continue;
+    if (spans[0].empty() != spans[1].empty()) {
+        const Span& column = spans[0].empty() ? spans[1] : spans[0];
+        if (column.hi - column.lo == 1) {
+            for (int x = column.lo; x < width; x += pitch) to[x] = from[x];
+            return;
         }
-        for (int left = s.lo; left < width; left += pitch) {
-            const int right = std::min(left + length, width);
-            std::copy(from + left, from + right, to + left);
+    }
+    for (int p = 0; p < width; p += pitch) {
+        for (const Span& s : spans) {
+            const int left = p + s.lo;
+            const int right = std::min(p + s.hi, width);
+            if (right - left == 1) {
+                to[left] = from[left];  // the common case; cheaper than a call
+            } else if (right > left) {
+                std::copy(from + left, from + right, to + left);
+            }
         }
     }
 }

@@ -53,7 +53,7 @@ void CopyBatch::advanceTo(int edge) {
     }
 }
 
-void CopyBatch::copyRows(const Bitmap& source, Bitmap& target, int top, int bottom) const {
+void CopyBatch::copyRows(const Bitmap& source, Bitmap& target, int top, int bottom) {
     const int width = target.width();
     if (runs_.size() == 1 && runs_[0].left == 0 && runs_[0].right == width &&
         source.width() == width) {
@@ -63,26 +63,30 @@ void CopyBatch::copyRows(const Bitmap& source, Bitmap& target, int top, int bott
                         sizeof(Pixel));
         return;
     }
-    for (int y = top; y < bottom; ++y) {
-        const Pixel* from = source.row(y);
-        Pixel* to = target.row(y);
-        for (const Run& run : runs_) {
-            const int x = run.left;
-            // The narrow columns of the dissolves and the interlace strips
-            // are cheaper as plain stores than as calls.
-            switch (run.right - x) {
-                case 1: to[x] = from[x]; break;
-                case 2:
-                    to[x] = from[x];
-                    to[x + 1] = from[x + 1];
-                    break;
-                default:
-                    std::memcpy(to + x, from + x,
-                                static_cast<std::size_t>(run.right - x) * sizeof(Pixel));
-                    break;
-            }
-        }
+    const Pixel* from = source.row(top);
+    Pixel* to = target.row(top);
+    const bool narrow = std::all_of(runs_.begin(), runs_.end(),
+                                    [](const Run& r) { return r.right - r.left <= kNarrow; });
+    if (!narrow) {
+        for (int y = top; y < bottom; ++y, from += source.width(), to += width)
+            for (const Run& run : runs_)
+                std::memcpy(to + run.left, from + run.left,
+                            static_cast<std::size_t>(run.right - run.left) * sizeof(Pixel));
+        return;
     }
+    // The columns of the line dissolves and the strips of the interlace, a
+    // pixel or two wide and dozens to a row: each of their pixels reads a
+    // cache line of both pictures, and the fewer instructions lie between
+    // two such reads, the more of them the processor keeps under way. So a
+    // plain load and store for every pixel, through a list of its own (which
+    // the stores cannot change, for all the compiler knows of the pixels).
+    pixels_.clear();
+    for (const Run& run : runs_)
+        for (int x = run.left; x < run.right; ++x) pixels_.push_back(x);
+    const int* const first = pixels_.data();
+    const int* const last = first + pixels_.size();
+    for (int y = top; y < bottom; ++y, from += source.width(), to += width)
+        for (const int* x = first; x != last; ++x) to[*x] = from[*x];
 }
 
 }  // namespace gfx

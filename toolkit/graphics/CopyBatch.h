@@ -33,7 +33,7 @@ private:
     // Makes the rectangles that cover the rows from `edge` to the next edge
     // the active ones, and their runs the runs to copy.
     void advanceTo(int edge);
-    void copyRows(const Bitmap& source, Bitmap& target, int top, int bottom) const;
+    void copyRows(const Bitmap& source, Bitmap& target, int top, int bottom);
 
     std::vector<Rect> added_;
     std::vector<Rect> clipped_;  // sorted by top edge
@@ -41,6 +41,10 @@ private:
     std::vector<Rect> active_;   // those covering the rows at hand, by left edge
     std::size_t nextToStart_ = 0;
     std::vector<Run> runs_;      // of the rows at hand, left to right
+    std::vector<int> pixels_;    // the columns of narrow runs, one by one
+
+    // Runs no wider are copied pixel by pixel.
+    static constexpr int kNarrow = 2;
 };
 
 }  // namespace gfx
