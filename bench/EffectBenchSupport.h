@@ -210,15 +210,16 @@ inline void benchmarkEffect(benchmark::State& state, int effect, int width, int 
     state.counters["of_interval"] = stepMicros / 1000.0 / bench.shortestFrameInterval();
 }
 
-// Registers effects first..last at 1920x1080 and 3840x2160, each with a few
-// seeds so that small and large parameters are seen.
+// Registers effects first..last at 1920x1080, 3840x2160 and 7680x4320 (for
+// information: the largest screen the saver supports), each with a few seeds
+// so that small and large parameters are seen.
 inline void registerEffectBenchmarks(int first, int last, std::initializer_list<unsigned> seeds) {
     struct Size {
         int width;
         int height;
     };
     for (int effect = first; effect <= last; ++effect)
-        for (const Size size : {Size{1920, 1080}, Size{3840, 2160}})
+        for (const Size size : {Size{1920, 1080}, Size{3840, 2160}, Size{7680, 4320}})
             for (const unsigned seed : seeds) {
                 const std::string name = "effect" + std::to_string(effect) + "/" +
                                          std::to_string(size.width) + "x" +
