@@ -1,5 +1,6 @@
 #include "toolkit/win32/ImageControl.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -62,10 +63,25 @@ gfx::Pixel* ImageControl::allocate(int width, int height) {
 }
 
 void ImageControl::present() {
-    if (!picture_.damage().empty()) {
+    const std::vector<gfx::Rect>& damage = picture_.damage();
+    if (!damage.empty()) {
         WindowDc dc(handle());
-        for (const gfx::Rect& damaged : picture_.damage())
-            copyArea(dc.get(), memoryDc_.get(), damaged.normalized().intersected(picture_.bounds()));
+        const gfx::Rect whole = picture_.bounds();
+        const auto coversAll = [&](const gfx::Rect& r) {
+            return r.normalized().intersected(whole) == whole;
+        };
+        if (std::any_of(damage.begin(), damage.end(), coversAll)) {
+            // A new size and the black fill after it each changed the whole
+            // picture: at 7680 x 4320 every copy of it costs the first
+            // photograph tens of milliseconds. It goes once, and the paint
+            // that sizing the window asked for is done with it.
+            copyArea(dc.get(), memoryDc_.get(), whole);
+            const RECT shown = {0, 0, whole.right, whole.bottom};
+            ValidateRect(handle(), &shown);
+        } else {
+            for (const gfx::Rect& damaged : damage)
+                copyArea(dc.get(), memoryDc_.get(), damaged.normalized().intersected(whole));
+        }
     }
     picture_.clearDamage();
 }
