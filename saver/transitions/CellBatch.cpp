@@ -6,7 +6,9 @@
 
 namespace {
 
-std::size_t indexOf(int cellNumber) { return static_cast<std::size_t>(cellNumber - CellMarks::kFirst); }
+std::size_t indexOf(int cellNumber) {
+    return static_cast<std::size_t>(cellNumber - CellMarks::kFirst);
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ void CellBatch::copy(const gfx::Bitmap& composed, gfx::Bitmap& screen, int cellW
     for (const Cell& cell : added_) {
         firstRow = std::min(firstRow, cell.row);
         lastRow = std::max(lastRow, cell.row);
-        const gfx::Rect shown = cellRect(cell.column, cell.row, cellWidth, cellHeight).intersected(limit);
+        const gfx::Rect shown =
+            cellRect(cell.column, cell.row, cellWidth, cellHeight).intersected(limit);
         if (!shown.empty()) screen.markDamaged(shown);
     }
     added_.clear();

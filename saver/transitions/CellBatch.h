@@ -9,8 +9,7 @@
 
 // Cell (column, row) of a grid of cells of this size, counted from 1.
 constexpr gfx::Rect cellRect(int column, int row, int cellWidth, int cellHeight) {
-    return {(column - 1) * cellWidth, (row - 1) * cellHeight, column * cellWidth,
-            row * cellHeight};
+    return {(column - 1) * cellWidth, (row - 1) * cellHeight, column * cellWidth, row * cellHeight};
 }
 
 // The cells of the grid that one step of a block dissolve shows, copied

@@ -40,8 +40,8 @@ private:
     std::vector<int> edges_;     // the rows where the set of rectangles changes
     std::vector<Rect> active_;   // those covering the rows at hand, by left edge
     std::size_t nextToStart_ = 0;
-    std::vector<Run> runs_;      // of the rows at hand, left to right
-    std::vector<int> pixels_;    // the columns of narrow runs, one by one
+    std::vector<Run> runs_;    // of the rows at hand, left to right
+    std::vector<int> pixels_;  // the columns of narrow runs, one by one
 
     // Runs no wider are copied pixel by pixel.
     static constexpr int kNarrow = 2;

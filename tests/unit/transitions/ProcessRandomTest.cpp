@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <random>
-#include <vector>
 
 #include "saver/transitions/ProcessRandom.h"
 
@@ -18,14 +18,13 @@ int standardDraw(std::mt19937& engine, int n) {
 TEST(ProcessRandom, DrawsWhatTheStandardEngineAndDistributionDraw) {
     // Small ranges, the effects' own, the screen sizes of the order tables,
     // and ranges so large that a draw is often drawn again.
-    const std::vector<int> ranges = {1,    2,    3,    5,    20,         62,         81,
-                                     3840, 4320, 7680, 1 << 30, INT_MAX - 1, INT_MAX};
+    const int ranges[] = {1, 2, 3, 5, 20, 62, 81, 3840, 4320, 7680, 1 << 30, INT_MAX - 1, INT_MAX};
     for (const std::uint32_t seed : {0u, 1u, 99u, 5489u, 0x9E3779B9u, 0xFFFFFFFFu}) {
         ProcessRandom ours(seed);
         std::mt19937 standard(seed);
         // Past several refills of the engine's state of 624 numbers.
         for (int i = 0; i < 5000; ++i) {
-            const int n = ranges[static_cast<std::size_t>(i * 7 % static_cast<int>(ranges.size()))];
+            const int n = ranges[static_cast<std::size_t>(i * 7) % std::size(ranges)];
             ASSERT_EQ(ours.draw(n), standardDraw(standard, n)) << "seed " << seed << ", draw " << i;
         }
     }
