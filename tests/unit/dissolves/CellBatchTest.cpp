@@ -5,15 +5,9 @@
 #include <vector>
 
 #include "saver/transitions/CellBatch.h"
+#include "tests/unit/graphics/NumberedPicture.h"
 
 namespace {
-
-gfx::Bitmap numbered(int w, int h) {
-    gfx::Bitmap b(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b.setPixel(x, y, static_cast<gfx::Pixel>(y * 10000 + x + 1));
-    return b;
-}
 
 struct Cell {
     int column;
@@ -33,7 +27,7 @@ TEST_P(CellBatchCases, LeavesWhatCopyingEachCellInTurnLeaves) {
     const Case& c = GetParam();
     // A composed picture smaller than the screen in one direction, as when
     // the photograph lies unscaled on a larger screen.
-    const gfx::Bitmap composed = numbered(700, 560);
+    const gfx::Bitmap composed = numberedPicture(700, 560);
     gfx::Bitmap oneByOne(800, 530, gfx::rgb(0, 0, 1));
     gfx::Bitmap batched = oneByOne;
     oneByOne.clearDamage();
@@ -64,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CellBatch, StartsAnewAfterEachCopy) {
-    const gfx::Bitmap composed = numbered(100, 100);
+    const gfx::Bitmap composed = numberedPicture(100, 100);
     gfx::Bitmap screen(100, 100);
     CellBatch batch;
     batch.add(1, 1);

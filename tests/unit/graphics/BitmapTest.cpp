@@ -1,21 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "tests/unit/graphics/NumberedPicture.h"
 #include "toolkit/graphics/Bitmap.h"
 
 using gfx::Bitmap;
 using gfx::Rect;
-
-namespace {
-
-// A picture whose every pixel is unique, so a misplaced copy shows.
-Bitmap numbered(int w, int h) {
-    Bitmap b(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b.setPixel(x, y, static_cast<gfx::Pixel>(y * 1000 + x + 1));
-    return b;
-}
-
-}  // namespace
 
 TEST(Bitmap, CopyNormalisesClipsAndRecordsOnlyTheChangedRectangle) {
     struct Case {
@@ -30,7 +19,7 @@ TEST(Bitmap, CopyNormalisesClipsAndRecordsOnlyTheChangedRectangle) {
         {{6, 6, 12, 12}, {6, 6, 12, 12}, {6, 6, 8, 8}}, // clipped right and bottom
         {{20, 20, 22, 22}, {0, 0, 2, 2}, {}},           // source outside
     };
-    const Bitmap src = numbered(8, 8);
+    const Bitmap src = numberedPicture(8, 8);
     for (const Case& c : cases) {
         Bitmap dst(8, 8);
         dst.clearDamage();
@@ -60,7 +49,7 @@ TEST(Bitmap, CopyOfDifferentSizesIsRefused) {
 }
 
 TEST(Bitmap, StretchFillsEveryPixelWithoutSmoothing) {
-    const Bitmap src = numbered(4, 3);
+    const Bitmap src = numberedPicture(4, 3);
     Bitmap dst(10, 7, gfx::rgb(1, 2, 3));
     dst.stretchFrom(src, dst.bounds());
     for (int y = 0; y < 7; ++y)

@@ -4,20 +4,13 @@
 
 #include <vector>
 
+#include "tests/unit/graphics/NumberedPicture.h"
 #include "toolkit/graphics/CopyBatch.h"
 
 using gfx::Bitmap;
 using gfx::Rect;
 
 namespace {
-
-// Every pixel unique, so a pixel taken from the wrong place shows.
-Bitmap numbered(int w, int h) {
-    Bitmap b(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b.setPixel(x, y, static_cast<gfx::Pixel>(y * 1000 + x + 1));
-    return b;
-}
 
 struct Case {
     const char* name;
@@ -30,7 +23,7 @@ TEST_P(CopyBatchCases, LeavesWhatCopyingEachInTurnLeaves) {
     // A source as wide as the target (whole rows lie end to end in both),
     // and a wider and lower one (the copies clip to both).
     for (const int sourceWidth : {36, 40}) {
-        const Bitmap source = numbered(sourceWidth, 30);
+        const Bitmap source = numberedPicture(sourceWidth, 30);
         Bitmap oneByOne(36, 32, gfx::rgb(1, 2, 3));
         Bitmap batched = oneByOne;
         oneByOne.clearDamage();
@@ -63,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CopyBatch, OntoItselfChangesNothingButRecordsTheDamage) {
-    Bitmap picture = numbered(10, 10);
+    Bitmap picture = numberedPicture(10, 10);
     const Bitmap before = picture;
     picture.clearDamage();
     gfx::CopyBatch batch;
@@ -74,7 +67,7 @@ TEST(CopyBatch, OntoItselfChangesNothingButRecordsTheDamage) {
 }
 
 TEST(CopyBatch, StartsAnewAfterEachCopy) {
-    const Bitmap source = numbered(8, 8);
+    const Bitmap source = numberedPicture(8, 8);
     Bitmap target(8, 8);
     gfx::CopyBatch batch;
     batch.add({0, 0, 2, 2});
