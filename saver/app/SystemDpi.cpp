@@ -19,8 +19,9 @@ template <typename Function>
 Function user32Function(const char* name) {
     // USER32 is loaded with the program: there is no handle to own.
     const HMODULE user32 = GetModuleHandleA("user32.dll");
-    return user32 ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)))
-                  : nullptr;
+    return user32
+               ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)))
+               : nullptr;
 }
 
 }  // namespace

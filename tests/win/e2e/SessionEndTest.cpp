@@ -36,8 +36,8 @@ bool endSessionAsWindowsDoes(const Process& program) {
     }
     for (const WindowInfo& window : topLevelWindowsOf(program.id())) {
         DWORD_PTR ignored = 0;
-        SendMessageTimeoutA(window.handle, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF,
-                            SMTO_ABORTIFHUNG, 5000, &ignored);
+        SendMessageTimeoutA(window.handle, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
+                            5000, &ignored);
     }
     TerminateProcess(program.handle(), 0);
     return agreed;
@@ -149,8 +149,8 @@ TEST_F(SessionEnd, ThePreviewEndsWithoutLeavingItsThumbnail) {
         ScratchFolder temp("session-preview");
         HostWindow host(200, 150, true);
         const auto handle = reinterpret_cast<std::uintptr_t>(host.handle());
-        Process preview =
-            Process::start(saverProgram(), {"/p", std::to_string(handle)}, temp.asTemporaryFolder());
+        Process preview = Process::start(saverProgram(), {"/p", std::to_string(handle)},
+                                         temp.asTemporaryFolder());
         ASSERT_TRUE(waitUntil([&] { return hostShowsThumbnail(host); }));
         end(preview, ending, temp);
     }
