@@ -60,6 +60,11 @@ void Slideshow::reset() {
     upcomingPicture_ = 0;
 }
 
+void Slideshow::resumeAfter(int picture) {
+    reset();
+    currentPicture_ = picture;
+}
+
 void Slideshow::Timer1Timer() {
     timer_.stop();
     if (paused_) {
@@ -95,8 +100,9 @@ std::vector<int> Slideshow::picturesOnShow() const {
 }
 
 int Slideshow::choosePicture() const {
-    return picturesElsewhere ? nextPicture(settings_.ShowPictures, currentPicture_, picturesElsewhere())
-                             : nextPicture(settings_.ShowPictures, currentPicture_);
+    return picturesElsewhere
+               ? nextPicture(settings_.ShowPictures, currentPicture_, picturesElsewhere())
+               : nextPicture(settings_.ShowPictures, currentPicture_);
 }
 
 bool Slideshow::showNextPicture() {
