@@ -46,7 +46,7 @@ private:
     };
 
     void firstActivation();
-    bool loadFlagStrip(gfx::Bitmap& strip);
+    bool loadFlagStrip();
     // The layout of the desktop as it is now.
     SaverLayout currentLayout() const;
     // Covers the layout's desktop and gives each of its monitors a fresh
