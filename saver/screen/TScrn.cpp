@@ -4,7 +4,6 @@
 
 #include <ctime>
 
-#include "saver/screen/DesktopMonitors.h"
 #include "saver/screen/PasswordCheck.h"
 #include "saver/settings/MediaFiles.h"
 #include "saver/settings/TempFolder.h"
@@ -73,6 +72,7 @@ void TScrn::FormCreate() {
             screen->show->flagTimerTimer();
             screen->image->present();
         }
+        if (!firstActivation_ && desktopOutline() != outline_) displayChanged();
     };
     flagTimer.setEnabled(true);
     prepareTimer.setEnabled(false);
@@ -131,6 +131,7 @@ SaverLayout TScrn::currentLayout() const {
 
 void TScrn::layOut(const SaverLayout& layout, const std::vector<int>& resumeAfter) {
     layout_ = layout;
+    outline_ = desktopOutline();
     const gfx::Rect& area = layout_.window;
     SetWindowPos(handle(), HWND_TOPMOST, area.left, area.top, area.width(), area.height(),
                  SWP_NOACTIVATE);
@@ -175,6 +176,7 @@ void TScrn::displayChanged() {
     // Before the first activation the layout is yet to be made, and then
     // from the desktop as it is.
     if (firstActivation_ || !exists()) return;
+    outline_ = desktopOutline();
     const SaverLayout layout = currentLayout();
     if (layout == layout_) return;
     std::vector<int> resumeAfter;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "saver/app/ProcessState.h"
+#include "saver/screen/DesktopMonitors.h"
 #include "saver/screen/ExitRules.h"
 #include "saver/screen/MonitorLayout.h"
 #include "saver/screen/MonitorShow.h"
@@ -75,6 +76,9 @@ private:
     MidiFolderListing musicFolders_;
     std::vector<std::unique_ptr<Screen>> screens_;
     SaverLayout layout_;
+    // Wine tells no program of a monitor that comes or goes: the flag timer
+    // watches for it.
+    DesktopOutline outline_;
     // The settings the slideshows start from, before any monitor's own
     // adjustment: a display change lays them out again from these.
     Settings showSettings_;

@@ -27,7 +27,8 @@ bool changeResolution(int width, int height) {
     mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
     if (ChangeDisplaySettingsExA(nullptr, &mode, nullptr, 0, nullptr) != DISP_CHANGE_SUCCESSFUL)
         return false;
-    if (!waitUntil([&] { return screenWidth() == width && screenHeight() == height; })) return false;
+    if (!waitUntil([&] { return screenWidth() == width && screenHeight() == height; }))
+        return false;
     DWORD_PTR ignored = 0;
     SendMessageTimeoutA(HWND_BROADCAST, WM_DISPLAYCHANGE, 32, MAKELPARAM(width, height),
                         SMTO_ABORTIFHUNG, 5000, &ignored);
@@ -42,7 +43,9 @@ gfx::Rect windowRect(HWND window) {
 
 class DisplayChange : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(changeResolution(1024, 768)) << "the bench offers no modes"; }
+    void SetUp() override {
+        ASSERT_TRUE(changeResolution(1024, 768)) << "the bench offers no modes";
+    }
     void TearDown() override {
         changeResolution(kBenchWidth, kBenchHeight);
         productKey().deleteKey();
@@ -54,7 +57,8 @@ std::string testName() { return ::testing::UnitTest::GetInstance()->current_test
 TEST_F(DisplayChange, TheSaverCoversALargerThenASmallerScreenAndGoesOnAtEachSize) {
     SaverRun run("display-change", {{"WaitBetweenFrames", StoredValue::dword(30)}});
     ASSERT_NE(run.window(), nullptr);
-    ASSERT_TRUE(screenComesToShow(preparedScreen(1, Placement::Stretch, 1024, 768, true), testName()));
+    ASSERT_TRUE(
+        screenComesToShow(preparedScreen(1, Placement::Stretch, 1024, 768, true), testName()));
 
     // Each change brings the next photograph, laid out for the new size,
     // over the whole of the new screen.
@@ -83,8 +87,8 @@ TEST_F(DisplayChange, AChangeToTheSameDesktopLeavesTheSlideshowAsItIs) {
     ASSERT_TRUE(screenComesToShow(first, testName()));
     // A new colour depth, say: the same monitors at the same sizes.
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(run.window(), WM_DISPLAYCHANGE, 16, MAKELPARAM(1024, 768),
-                        SMTO_ABORTIFHUNG, 5000, &ignored);
+    SendMessageTimeoutA(run.window(), WM_DISPLAYCHANGE, 16, MAKELPARAM(1024, 768), SMTO_ABORTIFHUNG,
+                        5000, &ignored);
     EXPECT_TRUE(run.runsAfterEarlierInput());
     EXPECT_TRUE(screenComesToShow(first, testName()));
     pressKey(VK_SPACE);
