@@ -100,9 +100,8 @@ std::vector<int> Slideshow::picturesOnShow() const {
 }
 
 int Slideshow::choosePicture() const {
-    return picturesElsewhere
-               ? nextPicture(settings_.ShowPictures, currentPicture_, picturesElsewhere())
-               : nextPicture(settings_.ShowPictures, currentPicture_);
+    return picturesElsewhere ? nextPicture(settings_.ShowPictures, currentPicture_, picturesElsewhere())
+                             : nextPicture(settings_.ShowPictures, currentPicture_);
 }
 
 bool Slideshow::showNextPicture() {

@@ -154,14 +154,12 @@ void TScrn::createScreens(const std::vector<int>& resumeAfter) {
         auto screen = std::make_unique<Screen>();
         RandomSource* random = &process_.random;
         if (k > 0) {
-            screen->ownRandom =
-                std::make_unique<ProcessRandom>(seed + static_cast<std::uint32_t>(k) * kSeedStep);
+            screen->ownRandom = std::make_unique<ProcessRandom>(seed + static_cast<std::uint32_t>(k) * kSeedStep);
             random = screen->ownRandom.get();
         }
         screen->show = std::make_unique<MonitorShow>(
             showSettings_, area.width(), area.height(), *random, decoder_,
-            slideTimers_.addLane(kSlideTimerDesignInterval),
-            [](int n) { return photographFile(n); },
+            slideTimers_.addLane(kSlideTimerDesignInterval), [](int n) { return photographFile(n); },
             [this] { close(); });  // a photograph that cannot be shown ends the saver quietly
         screen->show->slideshow().picturesElsewhere = [this, k] { return picturesElsewhere(k); };
         screen->image = std::make_unique<win::ImageControl>(handle(), screen->show->screen());
@@ -250,17 +248,29 @@ void TScrn::FormClose() {
 bool TScrn::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
         case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: FormKeyDown(wParam); break;
+        case WM_SYSKEYDOWN:
+            FormKeyDown(wParam);
+            break;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
         case WM_XBUTTONDOWN:
-        case kExitMessage: exitRequest(); break;
-        case WM_MOUSEMOVE: FormMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); break;
-        case kIgnoredMessage: break;
-        case WM_DISPLAYCHANGE: PostMessageA(handle(), kDisplayChangedMessage, 0, 0); break;
-        case kDisplayChangedMessage: displayChanged(); break;
-        default: return Form::handleMessage(message, wParam, lParam, result);
+        case kExitMessage:
+            exitRequest();
+            break;
+        case WM_MOUSEMOVE:
+            FormMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            break;
+        case kIgnoredMessage:
+            break;
+        case WM_DISPLAYCHANGE:
+            PostMessageA(handle(), kDisplayChangedMessage, 0, 0);
+            break;
+        case kDisplayChangedMessage:
+            displayChanged();
+            break;
+        default:
+            return Form::handleMessage(message, wParam, lParam, result);
     }
     result = 0;
     return true;

@@ -26,7 +26,9 @@ std::string moduleBaseName(HINSTANCE module) {
 
 LRESULT CALLBACK ownerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CLOSE: Application::instance().closeRequested(); return 0;
+        case WM_CLOSE:
+            Application::instance().closeRequested();
+            return 0;
         // The session may end as far as we are concerned; once it does, the
         // process may be ended at any moment after this returns, so the
         // clean-up runs now.
@@ -58,11 +60,12 @@ Application::Application() : module_(GetModuleHandleA(nullptr)), title_(moduleBa
     windowClass.hIcon = LoadIconA(module_, "MAINICON");
     RegisterClassA(&windowClass);
     // Visible-sized but never shown: it only owns the forms and carries the title.
-    window_.reset(
-        CreateWindowExA(0, kOwnerClass, title_.c_str(),
-                        WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                        GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
-                        nullptr, nullptr, module_, nullptr));
+    window_.reset(CreateWindowExA(0, kOwnerClass, title_.c_str(),
+                                  WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU |
+                                      WS_MINIMIZEBOX,
+                                  GetSystemMetrics(SM_CXSCREEN) / 2,
+                                  GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr,
+                                  module_, nullptr));
 }
 
 void Application::setTitle(const std::string& title) {
@@ -72,7 +75,8 @@ void Application::setTitle(const std::string& title) {
 
 void Application::hideFromTaskbar() {
     ShowWindow(handle(), SW_HIDE);
-    SetWindowLongA(handle(), GWL_EXSTYLE, GetWindowLongA(handle(), GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
+    SetWindowLongA(handle(), GWL_EXSTYLE,
+                   GetWindowLongA(handle(), GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
 }
 
 void Application::run(Form& mainForm) {
