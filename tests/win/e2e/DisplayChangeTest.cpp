@@ -3,6 +3,9 @@
 // on at the new size, and a key still ends it, leaving nothing behind. The
 // bench's display is 1920 x 1080 and offers smaller modes besides.
 #include <gtest/gtest.h>
+#include <windows.h>
+// After windows.h.
+#include <psapi.h>
 
 #include "tests/win/support/ExpectedPictures.h"
 #include "tests/win/support/Input.h"
@@ -35,6 +38,17 @@ bool changeResolution(int width, int height) {
     return true;
 }
 
+// What the program has committed: Windows gives it twice, Wine only as the
+// page-file usage.
+std::uint64_t committedBytes(const Process& program) {
+    PROCESS_MEMORY_COUNTERS_EX memory = {};
+    memory.cb = sizeof memory;
+    if (!GetProcessMemoryInfo(program.handle(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
+                              sizeof memory))
+        return 0;
+    return memory.PrivateUsage != 0 ? memory.PrivateUsage : memory.PagefileUsage;
+}
+
 gfx::Rect windowRect(HWND window) {
     RECT r = {};
     GetWindowRect(window, &r);
@@ -55,6 +69,10 @@ protected:
 std::string testName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
 TEST_F(DisplayChange, TheSaverCoversALargerThenASmallerScreenAndGoesOnAtEachSize) {
+    // What the smaller screen gives back at the least: the difference of
+    // one screen-sized picture of 32-bit pixels (the slideshow has two).
+    constexpr std::uint64_t kFreedAtLeast =
+        (std::uint64_t{kBenchWidth} * kBenchHeight - 800 * 600) * 4;
     SaverRun run("display-change", {{"WaitBetweenFrames", StoredValue::dword(30)}});
     ASSERT_NE(run.window(), nullptr);
     ASSERT_TRUE(
@@ -65,6 +83,7 @@ TEST_F(DisplayChange, TheSaverCoversALargerThenASmallerScreenAndGoesOnAtEachSize
     struct Step {
         int width, height, picture;
     };
+    std::uint64_t committedBefore = 0;
     for (const Step step : {Step{kBenchWidth, kBenchHeight, 2}, Step{800, 600, 3}}) {
         SCOPED_TRACE(std::to_string(step.width) + "x" + std::to_string(step.height));
         ASSERT_TRUE(changeResolution(step.width, step.height));
@@ -74,6 +93,11 @@ TEST_F(DisplayChange, TheSaverCoversALargerThenASmallerScreenAndGoesOnAtEachSize
         EXPECT_TRUE(screenComesToShow(
             preparedScreen(step.picture, Placement::Stretch, step.width, step.height, true),
             testName()));
+        const std::uint64_t committed = committedBytes(run.process());
+        if (committedBefore != 0) {
+            EXPECT_LE(committed + kFreedAtLeast, committedBefore);
+        }
+        committedBefore = committed;
     }
     pressKey(VK_SPACE);
     EXPECT_TRUE(run.ended());
