@@ -231,8 +231,9 @@ Function makeWayForNewFiles
         so Setup cannot replace it, and has changed nothing.$\r$\n$\r$\nClose that program \
         and click Retry, or click Cancel to keep the installed version of ${PRODUCT}." \
         /SD IDCANCEL IDRETRY retry
+    ; The message said it all: no page of an aborted install after it.
     SetErrorLevel ${ERROR_SHARING_VIOLATION}
-    Abort
+    Quit
 FunctionEnd
 
 Function deleteOldFiles

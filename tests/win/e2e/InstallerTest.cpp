@@ -46,6 +46,23 @@ Shortcut readShortcut(const std::string& path) {
     return shortcut;
 }
 
+// The uninstaller's wizard, whose caption is "Ostrelle QV Uninstall" and a
+// blank; null while it is not shown.
+HWND uninstallWizard() {
+    HWND found = nullptr;
+    EnumWindows(
+        [](HWND window, LPARAM context) {
+            const WindowInfo info = describe(window);
+            if (!info.visible || info.className != kDialogClass ||
+                info.text.rfind("Ostrelle QV Uninstall", 0) != 0)
+                return TRUE;
+            *reinterpret_cast<HWND*>(context) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 class Installer : public InstallerTest {
 protected:
     void SetUp() override {
@@ -237,9 +254,7 @@ TEST_F(Installer, UninstallerSaysWhoseSettingsItRemoves) {
     const ProcessTree uninstaller = ProcessTree::start(installFolder() + "uninstall.exe", {});
     // It runs from a copy of itself: its window is found by its caption.
     HWND wizard = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        return (wizard = FindWindowA(kDialogClass, "Ostrelle QV Uninstall")) != nullptr;
-    }));
+    ASSERT_TRUE(waitUntil([&] { return (wizard = uninstallWizard()) != nullptr; }));
     const std::string says =
         "The screensaver's settings of the account " + std::string(account) + " are removed too";
     EXPECT_TRUE(waitUntil([&] {

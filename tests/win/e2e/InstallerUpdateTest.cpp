@@ -90,7 +90,8 @@ protected:
 
     // The current installer, silent or through its wizard as the parameter
     // says, to its end; its exit code. In the wizard, a message box is
-    // answered with Cancel after its text is kept in messageShown_.
+    // answered with Cancel, which ends it, after its text is kept in
+    // messageShown_.
     DWORD update() {
         if (GetParam() == Run::silent) return run(installer(), {"/S"});
         const ProcessTree setup = ProcessTree::start(installer(), {});
@@ -105,9 +106,6 @@ protected:
         if (box) {
             messageShown_ = joined(staticTextsOf(box));
             pressButton(box, IDCANCEL);
-            // The wizard stays to show what happened, until it is closed.
-            EXPECT_TRUE(waitUntil([&] { return nextButtonSays(wizard, "&Close"); }));
-            pressNext(wizard);
         } else {
             // The settings are open already.
             const HWND settings = findDescendant(wizard, "Button", "Open the screensaver's settings");
@@ -136,14 +134,15 @@ TEST_P(InstallerUpdate, WhileTheSettingsAreOpenReplacesAllThreePrograms) {
 }
 
 TEST_P(InstallerUpdate, ThatCannotMoveAFileChangesNothingAndSaysWhy) {
-    // Held open without sharing, as a virus scanner may hold a file.
     const std::string held = installFolder() + "joinlist.exe";
-    const win::UniqueFile holder(
-        CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-    ASSERT_TRUE(holder);
     const Process settings = openInstalledSettings();
-
-    EXPECT_EQ(update(), kSharingViolation);
+    {
+        // Held open without sharing, as a virus scanner may hold a file.
+        const win::UniqueFile holder(
+            CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(holder);
+        EXPECT_EQ(update(), kSharingViolation);
+    }
 
     EXPECT_EQ(installedVersions(), allOf(QV_PREVIOUS_VERSION));
     EXPECT_EQ(installedVersionEntry(), QV_PREVIOUS_VERSION);
