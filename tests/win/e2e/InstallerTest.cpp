@@ -46,20 +46,20 @@ Shortcut readShortcut(const std::string& path) {
     return shortcut;
 }
 
+BOOL CALLBACK stopAtUninstallWizard(HWND window, LPARAM found) {
+    const WindowInfo info = describe(window);
+    if (!info.visible || info.className != kDialogClass ||
+        info.text.rfind("Ostrelle QV Uninstall", 0) != 0)
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
 // The uninstaller's wizard, whose caption is "Ostrelle QV Uninstall" and a
 // blank; null while it is not shown.
 HWND uninstallWizard() {
     HWND found = nullptr;
-    EnumWindows(
-        [](HWND window, LPARAM context) {
-            const WindowInfo info = describe(window);
-            if (!info.visible || info.className != kDialogClass ||
-                info.text.rfind("Ostrelle QV Uninstall", 0) != 0)
-                return TRUE;
-            *reinterpret_cast<HWND*>(context) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumWindows(stopAtUninstallWizard, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 
