@@ -5,8 +5,9 @@
 ; release/CMakeLists.txt builds it and defines: TARGET (x86-unicode as
 ; shipped, amd64-unicode for the 64-bit test build), PRODUCT, COMPANY,
 ; COPYRIGHT, VERSION, VERSION_QUAD, WEB_HOST (the maker's web server),
-; SAVER, JOINLIST, SETSAVER (the built programs), ICON, WIZARD (the picture
-; of the first and last pages) and OUTFILE.
+; SAVER, JOINLIST, SETSAVER (the built programs), README (the read-me that
+; credits the photographs), ICON, WIZARD (the picture of the first and last
+; pages) and OUTFILE.
 
 Target ${TARGET}
 SetCompressor /SOLID lzma
@@ -23,6 +24,7 @@ ManifestDPIAware true
 !define JOINLIST_FILE "joinlist.exe"
 !define SETSAVER_FILE "setsaver.exe"
 !define UNINSTALLER_FILE "uninstall.exe"
+!define README_FILE "ReadMe.txt"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 ; Where the saver keeps its settings, per user.
 !define SETTINGS_KEY "Software\${COMPANY}\Ostrelle - QV"
@@ -119,6 +121,8 @@ Section "Install"
     SetOutPath "$INSTDIR"
     File "/oname=${JOINLIST_FILE}" "${JOINLIST}"
     File "/oname=${SETSAVER_FILE}" "${SETSAVER}"
+    ; The photographs' authors and licences travel with them.
+    File "/oname=${README_FILE}" "${README}"
     ${GetParent} "$saverPath" $0
     SetOutPath "$0"
     File "/oname=${SAVER_FILE}" "${SAVER}"
@@ -169,6 +173,7 @@ Section "Uninstall"
     Delete /REBOOTOK "$saverPath"
     Delete /REBOOTOK "$INSTDIR\${JOINLIST_FILE}"
     Delete /REBOOTOK "$INSTDIR\${SETSAVER_FILE}"
+    Delete /REBOOTOK "$INSTDIR\${README_FILE}"
     Delete /REBOOTOK "$INSTDIR\${UNINSTALLER_FILE}"
     RMDir /REBOOTOK "$INSTDIR"
 
