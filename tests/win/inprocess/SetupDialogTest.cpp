@@ -155,6 +155,28 @@ TEST_F(SetupHandlers, PagingShowsEachPairAndItsMarks) {
     EXPECT_FALSE(IsWindowEnabled(previous));
 }
 
+// Every text of the pages is whole on the screen: wrapped at its label's
+// width, its lines fit the label's height (the About and Services texts,
+// the photographers' credit among them, are set by the program, not sized to it).
+TEST_F(SetupHandlers, EveryLabelsTextFitsItsLabel) {
+    open({});
+    for (int page : {kScreen, kTransitions, kMusic, kAbout, kServices, kPictures}) {
+        for (const WindowInfo& label : childrenOf(sheet(page))) {
+            if (label.className != "Static" || label.text.empty()) continue;
+            RECT client;
+            GetClientRect(label.handle, &client);
+            RECT needed = client;
+            HDC dc = GetDC(label.handle);
+            const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(label.handle, WM_GETFONT, 0, 0)));
+            DrawTextA(dc, label.text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+            SelectObject(dc, old);
+            ReleaseDC(label.handle, dc);
+            EXPECT_LE(needed.bottom - needed.top, client.bottom) << "page " << page << ": " << label.text;
+            EXPECT_LE(needed.right - needed.left, client.right) << "page " << page << ": " << label.text;
+        }
+    }
+}
+
 TEST_F(SetupHandlers, ThemeColourFollowsTheStyleSettings) {
     const RegistryProbe themes("Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager");
     const auto savedActive = themes.read("ThemeActive");
