@@ -47,9 +47,9 @@ inline constexpr char StockPhotoOffer[] =
 // The slideshow's photographs are several photographers' work, each credited
 // by name and licence in the read-me that comes with the screensaver.
 inline constexpr char PhotographerOffer[] =
-    "The photographs in this screensaver are the work of several photographers, credited "
-    "in its ReadMe.txt. Does your business need pictures of its products, people or "
-    "premises? Ask Quorvane's photographers for a quote.";
+    "These photographs are the work of several photographers, credited in ReadMe.txt. "
+    "Does your business need pictures of its products, people or premises? Ask Quorvane "
+    "for a quote.";
 inline constexpr char CustomSaverOffer[] =
     "What a great way to promote your business! Custom screensavers from Quorvane are "
     "extremely inexpensive yet amazing effective for marketing!";

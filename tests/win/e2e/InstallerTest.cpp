@@ -29,7 +29,7 @@ constexpr char kInstallFolderName[] = "Ostrelle QV";
 constexpr char kSignUpClass[] = "Tfrm";
 // What the installer's wizard is made of.
 constexpr char kDialogClass[] = "#32770";
-const char* const kProgramFilesInstalled[] = {"joinlist.exe", "setsaver.exe", "uninstall.exe"};
+const char* const kProgramFilesInstalled[] = {"ReadMe.txt", "joinlist.exe", "setsaver.exe", "uninstall.exe"};
 // Another folder for them, as a user may choose (without blanks: /D= takes
 // the rest of the command line unquoted).
 constexpr char kChosenFolder[] = "C:\\QvChosen\\";
@@ -173,6 +173,10 @@ TEST_F(Installer, SilentInstallPutsEachProgramInPlaceAndMakesTheSaverActive) {
     }
     EXPECT_EQ(entriesOf(installFolder()), std::set<std::string>(std::begin(kProgramFilesInstalled),
                                                                 std::end(kProgramFilesInstalled)));
+    // The read-me carries the photographs' credits, which their licences ask to travel with them.
+    const std::vector<unsigned char> readMe = readFile(installFolder() + "ReadMe.txt");
+    EXPECT_NE(std::string(readMe.begin(), readMe.end()).find("The photographs\r\n---------------\r\n"),
+              std::string::npos);
 
     const ScreensaverState screensaver = readScreensaverState();
     EXPECT_EQ(lower(longPath(screensaver.entry)), lower(installedSaver()));

@@ -11,6 +11,7 @@
 #include "tests/win/support/SaverRun.h"
 #include "tests/win/support/ScratchFolder.h"
 #include "tests/win/support/ScreenPixels.h"
+#include "tests/win/support/TempFolder.h"
 #include "tests/win/support/Input.h"
 #include "toolkit/graphics/JpegDecoder.h"
 

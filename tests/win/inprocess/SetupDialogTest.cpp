@@ -155,25 +155,31 @@ TEST_F(SetupHandlers, PagingShowsEachPairAndItsMarks) {
     EXPECT_FALSE(IsWindowEnabled(previous));
 }
 
-// Every text of the pages is whole on the screen: wrapped at its label's
-// width, its lines fit the label's height (the About and Services texts,
-// the photographers' credit among them, are set by the program, not sized to it).
-TEST_F(SetupHandlers, EveryLabelsTextFitsItsLabel) {
+// The texts that are the program's own wording, not quoted from elsewhere
+// (the About texts and the photographers' credit on Services), are whole on
+// the screen: wrapped at their label's width, their lines fit its height.
+// The bench's font is a little larger than Windows' own, so they fit there too.
+TEST_F(SetupHandlers, TheProgramsOwnTextsFitTheirLabels) {
     open({});
-    for (int page : {kScreen, kTransitions, kMusic, kAbout, kServices, kPictures}) {
-        for (const WindowInfo& label : childrenOf(sheet(page))) {
-            if (label.className != "Static" || label.text.empty()) continue;
-            RECT client;
-            GetClientRect(label.handle, &client);
-            RECT needed = client;
-            HDC dc = GetDC(label.handle);
-            const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(label.handle, WM_GETFONT, 0, 0)));
-            DrawTextA(dc, label.text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-            SelectObject(dc, old);
-            ReleaseDC(label.handle, dc);
-            EXPECT_LE(needed.bottom - needed.top, client.bottom) << "page " << page << ": " << label.text;
-            EXPECT_LE(needed.right - needed.left, client.right) << "page " << page << ": " << label.text;
-        }
+    const struct {
+        int page;
+        RECT place;
+    } labels[] = {{kAbout, {48, 16, 377, 73}},
+                  {kAbout, {8, 96, 417, 73}},
+                  {kAbout, {8, 176, 417, 73}},
+                  {kServices, {88, 108, 337, 61}}};
+    for (const auto& l : labels) {
+        const HWND label = control(l.page, "Static", l.place.left, l.place.top, l.place.right, l.place.bottom);
+        ASSERT_NE(label, nullptr);
+        const std::string text = textOf(label);
+        RECT needed{0, 0, l.place.right, 0};
+        HDC dc = GetDC(label);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0)));
+        DrawTextA(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        SelectObject(dc, old);
+        ReleaseDC(label, dc);
+        EXPECT_LE(needed.bottom, l.place.bottom) << text;
+        EXPECT_LE(needed.right, l.place.right) << text;
     }
 }
 
