@@ -61,7 +61,7 @@ protected:
     void SetUp() override {
         program_.emplace(Process::start(programFolder() + "joinlist.exe", {}));
         window_ = waitForWindowOf(program_->id(), "Tfrm");
-        ASSERT_NE(window_, nullptr);
+        ASSERT_NE(window_, nullptr) << windowsReport(program_->handle(), program_->id());
         EnumChildWindows(window_, findEdit, reinterpret_cast<LPARAM>(&edit_));
         ASSERT_NE(edit_, nullptr);
         ASSERT_TRUE(waitUntil([&] { return focused() == edit_; })) << "no focus in the box";

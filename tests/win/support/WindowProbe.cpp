@@ -96,6 +96,16 @@ std::vector<WindowInfo> topLevelWindowsOf(DWORD processId) {
     return search.found;
 }
 
+std::string windowsReport(HANDLE process, DWORD processId) {
+    DWORD code = 0;
+    GetExitCodeProcess(process, &code);
+    std::string report = code == STILL_ACTIVE ? "the process runs, with its windows:"
+                                              : "the process ended with " + std::to_string(code) + ":";
+    for (const WindowInfo& info : topLevelWindowsOf(processId))
+        report += "\n  " + info.className + " \"" + info.text + "\"" + (info.visible ? "" : " (hidden)");
+    return report;
+}
+
 HWND findWindowOf(DWORD processId, const std::string& className, bool visibleOnly) {
     for (const WindowInfo& info : topLevelWindowsOf(processId))
         if (info.className == className && (info.visible || !visibleOnly)) return info.handle;

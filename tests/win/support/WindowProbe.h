@@ -25,6 +25,9 @@ WindowInfo describe(HWND window);
 
 // The top-level windows of a process, visible or not.
 std::vector<WindowInfo> topLevelWindowsOf(DWORD processId);
+// What a failed wait for a window found instead: whether the process still
+// runs (or its exit code) and its top-level windows, one a line.
+std::string windowsReport(HANDLE process, DWORD processId);
 // Its first top-level window of the class (visible ones only, if asked), or null.
 HWND findWindowOf(DWORD processId, const std::string& className, bool visibleOnly = true);
 // Waits for such a window; null after the timeout.
