@@ -74,6 +74,11 @@ set(QV_PHOTO_MEDIA_TARGET "")
 set(QV_WIZARD_PICTURE ${PROJECT_SOURCE_DIR}/release/WIZARD.bmp)
 set(QV_PHOTO_CREDITS_FILE ${PROJECT_SOURCE_DIR}/release/Credits.txt)
 if(QV_PHOTOGRAPHS AND WIN32)
+    # The tests compare the screen with the committed photographs.
+    if(QV_BUILD_TESTS)
+        message(FATAL_ERROR "QV_PHOTOGRAPHS: a tree with tests tests the product's own photographs; "
+                            "build other photographs in a tree without them (cmake --preset windows)")
+    endif()
     get_filename_component(folder "${QV_PHOTOGRAPHS}" ABSOLUTE BASE_DIR ${CMAKE_BINARY_DIR})
     if(NOT IS_DIRECTORY "${folder}")
         message(FATAL_ERROR "QV_PHOTOGRAPHS: ${folder} is no folder")
