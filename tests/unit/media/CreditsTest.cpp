@@ -63,11 +63,12 @@ TEST(Credits, TheManifestCreditsTwentyPhotographs) { EXPECT_EQ(manifest().size()
 TEST(Credits, TheReadMeCreditsEveryPhotographsAuthorAndLicence) {
     const std::string credits = unwrapped(text("release/Credits.txt"));
     for (const Credit& c : manifest()) {
+        const bool attribution = c.licence.rfind("CC BY", 0) == 0;
         const std::string author = c.author == "not recorded by the source"
                                        ? "author not recorded by the source, from " + c.source
-                                       : "by " + c.author;
+                                       : "by " + c.author + (attribution ? ", from " + c.source : "");
         EXPECT_NE(credits.find(c.subject + " " + author + "; licence: " + c.licence), std::string::npos) << c.file;
-        if (c.licence.rfind("CC BY", 0) == 0) {
+        if (attribution) {
             const std::size_t at = credits.find(c.subject);
             EXPECT_NE(credits.find("https://creativecommons.org/licenses/by/4.0/); changed: cropped and reduced", at),
                       std::string::npos)

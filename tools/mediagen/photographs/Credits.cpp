@@ -48,6 +48,8 @@ std::string licenceLink(const std::string& licence) {
 
 std::string creditedAuthor(const ManifestEntry& entry) {
     if (entry.author == kAuthorNotRecorded) return "author not recorded by the source, from " + entry.source;
+    // Attribution licences ask for the source as well.
+    if (asksForAttribution(entry.licence)) return "by " + entry.author + ", from " + entry.source;
     return "by " + entry.author;
 }
 

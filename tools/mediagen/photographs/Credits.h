@@ -11,8 +11,9 @@ namespace mediagen {
 // "CC BY[-SA|-ND|-NC...] N.N"; empty for any other licence.
 std::string licenceLink(const std::string& licence);
 
-// Who took a photograph, as the credits say it: "by" the author, or, where
-// the source recorded nobody, that and the source.
+// Who took a photograph, as the credits say it: "by" the author (and, for an
+// attribution licence, the source), or, where the source recorded nobody,
+// that and the source.
 std::string creditedAuthor(const ManifestEntry& entry);
 
 // The credits of the twenty photographs, as plain text for the release's
