@@ -6,9 +6,10 @@
 ; release/CMakeLists.txt builds it and defines: TARGET (x86-unicode as
 ; shipped, amd64-unicode for the 64-bit test build), PRODUCT, COMPANY,
 ; COPYRIGHT, VERSION, VERSION_QUAD, WEB_HOST (the maker's web server),
-; SAVER, JOINLIST, SETSAVER (the built programs), ICON, WIZARD (the picture
-; of the first and last pages) and OUTFILE; SIGN, where the release is
-; signed: the program that signs the file named after it, in place.
+; SAVER, JOINLIST, SETSAVER (the built programs), README (the read-me that
+; credits the photographs), ICON, WIZARD (the picture of the first and last
+; pages) and OUTFILE; SIGN, where the release is signed: the program that
+; signs the file named after it, in place.
 
 Target ${TARGET}
 SetCompressor /SOLID lzma
@@ -37,6 +38,7 @@ ManifestDPIAware true
 !define JOINLIST_FILE "joinlist.exe"
 !define SETSAVER_FILE "setsaver.exe"
 !define UNINSTALLER_FILE "uninstall.exe"
+!define README_FILE "ReadMe.txt"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 ; Where the saver keeps its settings, per user.
 !define SETTINGS_KEY "Software\${COMPANY}\Ostrelle - QV"
@@ -254,6 +256,8 @@ Section "Install"
     SetOutPath "$INSTDIR"
     File "/oname=${JOINLIST_FILE}" "${JOINLIST}"
     File "/oname=${SETSAVER_FILE}" "${SETSAVER}"
+    ; The photographs' authors and licences travel with them.
+    File "/oname=${README_FILE}" "${README}"
     WriteUninstaller "$INSTDIR\${UNINSTALLER_FILE}"
     Call deleteOldFiles
 
@@ -310,6 +314,7 @@ Section "Uninstall"
     Delete /REBOOTOK "$INSTDIR\${JOINLIST_FILE}"
     Delete /REBOOTOK "$INSTDIR\${SETSAVER_FILE}"
     Delete "${MAKE_ACTIVE_SHORTCUT}"
+    Delete /REBOOTOK "$INSTDIR\${README_FILE}"
     Delete /REBOOTOK "$INSTDIR\${UNINSTALLER_FILE}"
     RMDir /REBOOTOK "$INSTDIR"
 

@@ -33,8 +33,8 @@ inline constexpr char kSignUpShortcut[] = "Join the mailing list.lnk";
 inline constexpr char kSignUpClass[] = "Tfrm";
 // What the installer's wizard is made of.
 inline constexpr char kDialogClass[] = "#32770";
-inline const char* const kProgramFilesInstalled[] = {"joinlist.exe", "setsaver.exe", "uninstall.exe",
-                                                     kMakeActiveShortcut};
+inline const char* const kProgramFilesInstalled[] = {"ReadMe.txt", "joinlist.exe", "setsaver.exe",
+                                                     "uninstall.exe", kMakeActiveShortcut};
 // Another folder for them, as a user may choose (without blanks: /D= takes
 // the rest of the command line unquoted).
 inline constexpr char kChosenFolder[] = "C:\\QvChosen\\";

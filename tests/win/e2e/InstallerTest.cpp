@@ -93,6 +93,13 @@ TEST_F(Installer, SilentInstallPutsEachProgramInPlaceAndMakesTheSaverActive) {
     }
     EXPECT_EQ(entriesOf(installFolder()), std::set<std::string>(std::begin(kProgramFilesInstalled),
                                                                 std::end(kProgramFilesInstalled)));
+    // The read-me carries the photographs' credits, which their licences ask to travel with
+    // them, in Windows line ends throughout for Notepad.
+    const std::vector<unsigned char> readMe = readFile(installFolder() + "ReadMe.txt");
+    const std::string text(readMe.begin(), readMe.end());
+    EXPECT_NE(text.find("The photographs\r\n---------------\r\n"), std::string::npos);
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+        ASSERT_TRUE(at > 0 && text[at - 1] == '\r') << "a bare line end at " << at;
 
     // Made active by the signed-in user's shell, which may still be at it.
     EXPECT_TRUE(waitUntil([] {
