@@ -1,15 +1,23 @@
 ; The Ostrelle QV installer: the saver where Windows looks for screensavers,
 ; made the active one; the sign-up and activation programs in Program Files;
-; an uninstaller listed in Apps and Features. Silent with /S.
+; a Start menu folder; an uninstaller listed in Apps and Features. Silent
+; with /S.
 ;
 ; release/CMakeLists.txt builds it and defines: TARGET (x86-unicode as
 ; shipped, amd64-unicode for the 64-bit test build), PRODUCT, COMPANY,
 ; COPYRIGHT, VERSION, VERSION_QUAD, WEB_HOST (the maker's web server),
-; SAVER, JOINLIST, SETSAVER (the built programs), ICON, WIZARD (the picture
-; of the first and last pages) and OUTFILE.
+; SAVER, JOINLIST, SETSAVER (the built programs), README (the read-me that
+; credits the photographs), ICON, WIZARD (the picture of the first and last
+; pages) and OUTFILE; SIGN, where the release is signed: the program that
+; signs the file named after it, in place.
 
 Target ${TARGET}
 SetCompressor /SOLID lzma
+; The same bytes from the same source: no file times of the build machine.
+SetDateSave off
+; A file that cannot be written stops the install: skipping it would leave
+; programs of two versions side by side.
+AllowSkipFiles off
 RequestExecutionLevel admin
 ManifestSupportedOS all
 ManifestDPIAware true
@@ -19,13 +27,29 @@ ManifestDPIAware true
 !include x64.nsh
 !include FileFunc.nsh
 
+!ifdef SIGN
+    ; The uninstaller is signed before it goes into the installer, the
+    ; installer once it is made.
+    !uninstfinalize '"${SIGN}" "%1"' = 0
+    !finalize '"${SIGN}" "%1"' = 0
+!endif
+
 !define SAVER_FILE "qv.scr"
 !define JOINLIST_FILE "joinlist.exe"
 !define SETSAVER_FILE "setsaver.exe"
 !define UNINSTALLER_FILE "uninstall.exe"
+!define README_FILE "ReadMe.txt"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 ; Where the saver keeps its settings, per user.
 !define SETTINGS_KEY "Software\${COMPANY}\Ostrelle - QV"
+; In the Start menu of every user ($SMPROGRAMS of the "all" context).
+!define START_MENU_FOLDER "$SMPROGRAMS\${PRODUCT}"
+!define SETTINGS_SHORTCUT "${START_MENU_FOLDER}\${PRODUCT} Settings.lnk"
+!define SIGN_UP_SHORTCUT "${START_MENU_FOLDER}\Join the mailing list.lnk"
+; setsaver with the saver's path, for the signed-in user's shell to start.
+!define MAKE_ACTIVE_SHORTCUT "$INSTDIR\Make ${PRODUCT} the screensaver.lnk"
+; The exit code of /S when a file in use could not be replaced.
+!define ERROR_SHARING_VIOLATION 32
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -37,6 +61,16 @@ OutFile "${OUTFILE}"
 ; An update goes where the last install went.
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${PRODUCT} ${VERSION}"
+
+Var saverPath
+Var accountName
+; The installed files an update replaces, and where each old one was moved
+; aside ("" while it is in place).
+Var oldSaver
+Var oldJoinList
+Var oldSetSaver
+Var oldUninstaller
+Var fileInUse
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -59,6 +93,11 @@ BrandingText "${PRODUCT} ${VERSION}"
 !define MUI_FINISHPAGE_SHOWREADME_FUNCTION openSettings
 !insertmacro MUI_PAGE_FINISH
 
+; The settings live in each user's own registry: the uninstaller can reach
+; only those of the account it runs as, and says whose.
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "${PRODUCT} will be removed from this computer. The \
+    screensaver's settings of the account $accountName are removed too; other accounts \
+    keep theirs. Click Uninstall to continue."
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
@@ -72,8 +111,6 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "${PRODUCT} installer"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT}"
-
-Var saverPath
 
 ; Where Windows looks for a screensaver of the saver's bitness: the Windows
 ; folder, or SysWOW64 for the 32-bit saver on 64-bit Windows. SysWOW64 is
@@ -105,27 +142,130 @@ Var saverPath
     ${EndIf}
 !macroend
 
+; The installer runs elevated, perhaps as an administrator who is not the
+; signed-in user. What is the user's own (the active screensaver, the
+; settings dialog, the sign-up in the user's browser) is started by the
+; user's shell, the running Explorer, which takes a program or a shortcut
+; but no arguments. Without a shell Explorer starts it itself.
+!macro RUN_AS_SIGNED_IN_USER path
+    Exec '"$WINDIR\explorer.exe" "${path}"'
+!macroend
+
 Function .onInit
     !insertmacro REQUIRE_ADMINISTRATOR
+    ; A per-machine install: shortcuts for every user.
+    SetShellVarContext all
     Call findSaverPath
 FunctionEnd
 
 Function un.onInit
     !insertmacro REQUIRE_ADMINISTRATOR
+    SetShellVarContext all
     Call un.findSaverPath
+    UserInfo::GetName
+    Pop $accountName
+FunctionEnd
+
+; Moves an installed file aside when it is there, so the new one can take
+; its place even while the old one runs (Windows renames a running program
+; but does not overwrite it). $0: the file; $1: where it went, or "" when
+; it was not there; $fileInUse names it when it could not be moved.
+Function moveAside
+    StrCpy $1 ""
+    ${IfNot} ${FileExists} "$0"
+        Return
+    ${EndIf}
+    ${GetParent} "$0" $2
+    GetTempFileName $1 "$2"
+    Delete "$1"
+    ClearErrors
+    Rename "$0" "$1"
+    ${If} ${Errors}
+        Delete "$1"
+        StrCpy $1 ""
+        StrCpy $fileInUse "$0"
+    ${EndIf}
+FunctionEnd
+
+!macro MOVE_ASIDE file old
+    ${If} $fileInUse == ""
+        StrCpy $0 "${file}"
+        Call moveAside
+        StrCpy ${old} $1
+    ${EndIf}
+!macroend
+
+!macro PUT_BACK file old
+    ${If} ${old} != ""
+        Rename "${old}" "${file}"
+        StrCpy ${old} ""
+    ${EndIf}
+!macroend
+
+!macro DELETE_OLD old
+    ${If} ${old} != ""
+        ; Deleted now, or once the program that runs it has ended, at the
+        ; next start of Windows.
+        Delete /REBOOTOK "${old}"
+    ${EndIf}
+!macroend
+
+; Every installed file is moved aside before the first new one is written:
+; all of them, or, when one cannot be (another program holds it open), none,
+; and nothing is changed. Either every file is of the new version or every
+; file of the old.
+Function makeWayForNewFiles
+    retry:
+    StrCpy $fileInUse ""
+    !insertmacro MOVE_ASIDE "$saverPath" $oldSaver
+    !insertmacro MOVE_ASIDE "$INSTDIR\${JOINLIST_FILE}" $oldJoinList
+    !insertmacro MOVE_ASIDE "$INSTDIR\${SETSAVER_FILE}" $oldSetSaver
+    !insertmacro MOVE_ASIDE "$INSTDIR\${UNINSTALLER_FILE}" $oldUninstaller
+    ${If} $fileInUse == ""
+        Return
+    ${EndIf}
+    !insertmacro PUT_BACK "$saverPath" $oldSaver
+    !insertmacro PUT_BACK "$INSTDIR\${JOINLIST_FILE}" $oldJoinList
+    !insertmacro PUT_BACK "$INSTDIR\${SETSAVER_FILE}" $oldSetSaver
+    !insertmacro PUT_BACK "$INSTDIR\${UNINSTALLER_FILE}" $oldUninstaller
+    DetailPrint "$fileInUse is in use by another program: nothing was changed."
+    MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "$fileInUse is in use by another program, \
+        so Setup cannot replace it, and has changed nothing.$\r$\n$\r$\nClose that program \
+        and click Retry, or click Cancel to keep the installed version of ${PRODUCT}." \
+        /SD IDCANCEL IDRETRY retry
+    ; The message said it all: no page of an aborted install after it.
+    SetErrorLevel ${ERROR_SHARING_VIOLATION}
+    Quit
+FunctionEnd
+
+Function deleteOldFiles
+    !insertmacro DELETE_OLD $oldSaver
+    !insertmacro DELETE_OLD $oldJoinList
+    !insertmacro DELETE_OLD $oldSetSaver
+    !insertmacro DELETE_OLD $oldUninstaller
+    ; What waits for the next start is only an old copy: the new files are
+    ; in place and work now, so no restart is asked for.
+    SetRebootFlag false
 FunctionEnd
 
 Section "Install"
-    SetOutPath "$INSTDIR"
-    File "/oname=${JOINLIST_FILE}" "${JOINLIST}"
-    File "/oname=${SETSAVER_FILE}" "${SETSAVER}"
+    Call makeWayForNewFiles
     ${GetParent} "$saverPath" $0
     SetOutPath "$0"
     File "/oname=${SAVER_FILE}" "${SAVER}"
     SetOutPath "$INSTDIR"
+    File "/oname=${JOINLIST_FILE}" "${JOINLIST}"
+    File "/oname=${SETSAVER_FILE}" "${SETSAVER}"
+    ; The photographs' authors and licences travel with them.
+    File "/oname=${README_FILE}" "${README}"
     WriteUninstaller "$INSTDIR\${UNINSTALLER_FILE}"
+    Call deleteOldFiles
 
-    ExecWait '"$INSTDIR\${SETSAVER_FILE}" "$saverPath"'
+    CreateDirectory "${START_MENU_FOLDER}"
+    CreateShortcut "${SETTINGS_SHORTCUT}" "$saverPath" "/c"
+    CreateShortcut "${SIGN_UP_SHORTCUT}" "$INSTDIR\${JOINLIST_FILE}"
+    CreateShortcut "${MAKE_ACTIVE_SHORTCUT}" "$INSTDIR\${SETSAVER_FILE}" '"$saverPath"'
+    !insertmacro RUN_AS_SIGNED_IN_USER "${MAKE_ACTIVE_SHORTCUT}"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -145,11 +285,11 @@ Section "Install"
 SectionEnd
 
 Function openSignUp
-    Exec '"$INSTDIR\${JOINLIST_FILE}"'
+    !insertmacro RUN_AS_SIGNED_IN_USER "$INSTDIR\${JOINLIST_FILE}"
 FunctionEnd
 
 Function openSettings
-    Exec '"$saverPath" /c'
+    !insertmacro RUN_AS_SIGNED_IN_USER "${SETTINGS_SHORTCUT}"
 FunctionEnd
 
 Section "Uninstall"
@@ -164,11 +304,17 @@ Section "Uninstall"
             w "SYSTEM.INI")'
     ${EndIf}
 
+    Delete "${SETTINGS_SHORTCUT}"
+    Delete "${SIGN_UP_SHORTCUT}"
+    RMDir "${START_MENU_FOLDER}"
+
     ; A file in use (the saver in the Display control panel's preview) goes
     ; at the next start of Windows.
     Delete /REBOOTOK "$saverPath"
     Delete /REBOOTOK "$INSTDIR\${JOINLIST_FILE}"
     Delete /REBOOTOK "$INSTDIR\${SETSAVER_FILE}"
+    Delete "${MAKE_ACTIVE_SHORTCUT}"
+    Delete /REBOOTOK "$INSTDIR\${README_FILE}"
     Delete /REBOOTOK "$INSTDIR\${UNINSTALLER_FILE}"
     RMDir /REBOOTOK "$INSTDIR"
 

@@ -28,19 +28,14 @@ void showThumbnail(HDC host, const std::string& file, int number) {
     win::drawBitmap(host, thumbnail, 0, 0);
 }
 
-}  // namespace
-
-void runPreview(HWND host) {
+// Draws until the host hides or goes, or the program is asked to end (a
+// log-off, say).
+void cycleThumbnails(HWND host, const std::string& thumbnailFile) {
     win::Application& app = win::Application::instance();
-    // A crash leaves no thumbnail behind. The path is made in advance:
-    // after a crash nothing is built that need not be.
-    const std::string thumbnailFile = previewThumbnailFile();
-    const win::crash::CleanupAction crashCleanup(
-        [&thumbnailFile] { DeleteFileA(thumbnailFile.c_str()); });
     // A handle of no window, or one destroyed before it showed, would be
     // waited for forever while holding the semaphore: give up instead.
     while (!IsWindowVisible(host)) {
-        if (!IsWindow(host)) return;
+        if (!IsWindow(host) || app.terminated()) return;
         app.processMessages();
         Sleep(0);
     }
@@ -48,7 +43,7 @@ void runPreview(HWND host) {
     int number = 1;
     int passes = 1;
     showThumbnail(canvas.get(), thumbnailFile, number);
-    while (IsWindowVisible(host)) {
+    while (IsWindowVisible(host) && !app.terminated()) {
         if (++passes > kPassesPerThumbnail) {
             passes = 1;
             number = number % kPhotographCount + 1;
@@ -56,5 +51,24 @@ void runPreview(HWND host) {
         }
         Sleep(kPassMilliseconds);
         app.processMessages();
+    }
+}
+
+}  // namespace
+
+void runPreview(HWND host) {
+    // A crash leaves no thumbnail behind. The path is made in advance:
+    // after a crash nothing is built that need not be.
+    const std::string thumbnailFile = previewThumbnailFile();
+    const win::crash::CleanupAction crashCleanup(
+        [&thumbnailFile] { DeleteFileA(thumbnailFile.c_str()); });
+    try {
+        cycleThumbnails(host, thumbnailFile);
+    } catch (const std::exception& error) {
+        // The report goes with the host: the control panel starts a new
+        // preview each time, and one left waiting for its OK would hold the
+        // single-instance semaphore.
+        win::Application::instance().showExceptionWhile(
+            error, [host] { return IsWindowVisible(host) != FALSE; });
     }
 }

@@ -10,11 +10,11 @@
 #include "saver/app/Preview.h"
 #include "saver/app/ProcessState.h"
 #include "saver/app/SingleInstance.h"
+#include "saver/app/SystemDpi.h"
 #include "saver/screen/TScrn.h"
 #include "saver/settings/SettingsStore.h"
 #include "saver/setup/TSetup.h"
 #include "toolkit/win32/Application.h"
-#include "toolkit/win32/DpiAwareness.h"
 #include "toolkit/win32/Registry.h"
 
 namespace {
@@ -56,7 +56,10 @@ int startUp(ProcessState& state, const std::string& firstArgument,
     state.secondParameter = upperCaseParameter(secondArgument);
     const RunMode chosen = runModeFor(state.firstParameter);
     // Before the first window, the application's own, comes into being.
-    if (drawsScreenPixels(chosen)) win::declareDpiAware();
+    if (drawsScreenPixels(chosen)) {
+        SystemDpiDeclarations system;
+        declareFinestDpiAwareness(system);
+    }
     win::Application& app = win::Application::instance();
     app.hideFromTaskbar();
 

@@ -26,6 +26,8 @@ struct SaverLayout {
     // one first, then the others from left to right (top to bottom where they
     // share a left edge).
     std::vector<gfx::Rect> slideshows;
+
+    bool operator==(const SaverLayout&) const = default;
 };
 
 // Where the saver runs its slideshows. The primary monitor always gets one;

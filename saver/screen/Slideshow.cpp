@@ -60,6 +60,11 @@ void Slideshow::reset() {
     upcomingPicture_ = 0;
 }
 
+void Slideshow::resumeAfter(int picture) {
+    reset();
+    currentPicture_ = picture;
+}
+
 void Slideshow::Timer1Timer() {
     timer_.stop();
     if (paused_) {

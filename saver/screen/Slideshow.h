@@ -43,6 +43,9 @@ public:
 
     // Before the first picture: no picture chosen, no phase, no pause.
     void reset();
+    // As reset, but the next transition goes to the picture after this one:
+    // a slideshow started again goes on where it was.
+    void resumeAfter(int picture);
     // Timer1's tick: ends the pause or steps the transition.
     void Timer1Timer();
     // Moves to the next phase: a new picture's transition, or the pause.

@@ -4,8 +4,6 @@
 
 #include <ctime>
 
-#include "saver/screen/DesktopMonitors.h"
-#include "saver/screen/MonitorLayout.h"
 #include "saver/screen/PasswordCheck.h"
 #include "saver/settings/MediaFiles.h"
 #include "saver/settings/TempFolder.h"
@@ -23,6 +21,9 @@ constexpr int kFlagTimerInterval = 150;
 constexpr int kPrepareSliceInterval = USER_TIMER_MINIMUM;
 constexpr UINT kIgnoredMessage = WM_USER + 1;
 constexpr UINT kExitMessage = WM_USER + 2;
+// Posted to itself on a display change: the new layout is made from the
+// message loop, never inside whatever call the change came into.
+constexpr UINT kDisplayChangedMessage = WM_USER + 3;
 // Seeds of the further monitors' generators, apart from the first's.
 constexpr std::uint32_t kSeedStep = 0x9E3779B9u;
 
@@ -71,6 +72,7 @@ void TScrn::FormCreate() {
             screen->show->flagTimerTimer();
             screen->image->present();
         }
+        if (!firstActivation_ && desktopOutline() != outline_) displayChanged();
     };
     flagTimer.setEnabled(true);
     prepareTimer.setEnabled(false);
@@ -101,26 +103,16 @@ void TScrn::firstActivation() {
     firstActivation_ = false;
     Settings& settings = process_.settings;
     if (settings.StretchImagesToFit == 1) settings.RandomImagePosition = 0;
-    gfx::Bitmap flagStrip;
-    if (settings.ShowFlag == 1 && !loadFlagStrip(flagStrip)) return;
+    if (settings.ShowFlag == 1 && !loadFlagStrip()) return;
+    showSettings_ = settings;
 
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    const SaverLayout layout =
-        saverLayout({0, 0, width, height}, desktopMonitors(), settings.AllMonitors == 1);
-    const gfx::Rect& area = layout.window;
-    SetWindowPos(handle(), nullptr, area.left, area.top, area.width(), area.height(),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    const auto seed = static_cast<std::uint32_t>(std::time(nullptr)) ^ GetTickCount();
-    createScreens(layout, seed, flagStrip);
-    exitRules_.reset();
-    SetWindowPos(handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    layOut(currentLayout(), {});
     ShowCursor(FALSE);
     ShowWindow(handle(), SW_SHOW);
     SetCapture(handle());
     music_.reset();
     // What the primary monitor's show does: the setup dialog shows it after a test run.
-    if (isSmallScreen(width, height)) {
+    if (isSmallScreen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))) {
         settings.StretchImagesToFit = 1;
         settings.RandomImagePosition = 0;
     }
@@ -132,12 +124,33 @@ void TScrn::firstActivation() {
     }
 }
 
-void TScrn::createScreens(const SaverLayout& layout, std::uint32_t seed, const gfx::Bitmap& flagStrip) {
+SaverLayout TScrn::currentLayout() const {
+    const gfx::Rect primary{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return saverLayout(primary, desktopMonitors(), showSettings_.AllMonitors == 1);
+}
+
+void TScrn::layOut(const SaverLayout& layout, const std::vector<int>& resumeAfter) {
+    layout_ = layout;
+    outline_ = desktopOutline();
+    const gfx::Rect& area = layout_.window;
+    SetWindowPos(handle(), HWND_TOPMOST, area.left, area.top, area.width(), area.height(),
+                 SWP_NOACTIVATE);
+    createScreens(resumeAfter);
+    // Client coordinates now count from another corner: the next movement
+    // is measured afresh.
+    exitRules_.reset();
+}
+
+void TScrn::createScreens(const std::vector<int>& resumeAfter) {
+    // The old pictures go before the new ones are made: the memory budget
+    // counts one layout at a time.
     screens_.clear();
     slideTimers_.removeAll();
+    prepareTimer.setEnabled(false);
+    const auto seed = static_cast<std::uint32_t>(std::time(nullptr)) ^ GetTickCount();
     process_.random.seed(seed);
-    for (std::size_t k = 0; k < layout.slideshows.size(); ++k) {
-        const gfx::Rect& area = layout.slideshows[k];
+    for (std::size_t k = 0; k < layout_.slideshows.size(); ++k) {
+        const gfx::Rect& area = layout_.slideshows[k];
         auto screen = std::make_unique<Screen>();
         RandomSource* random = &process_.random;
         if (k > 0) {
@@ -145,14 +158,33 @@ void TScrn::createScreens(const SaverLayout& layout, std::uint32_t seed, const g
             random = screen->ownRandom.get();
         }
         screen->show = std::make_unique<MonitorShow>(
-            process_.settings, area.width(), area.height(), *random, decoder_,
+            showSettings_, area.width(), area.height(), *random, decoder_,
             slideTimers_.addLane(kSlideTimerDesignInterval), [](int n) { return photographFile(n); },
             [this] { close(); });  // a photograph that cannot be shown ends the saver quietly
         screen->show->slideshow().picturesElsewhere = [this, k] { return picturesElsewhere(k); };
         screen->image = std::make_unique<win::ImageControl>(handle(), screen->show->screen());
-        screen->show->begin(flagStrip);
-        screen->image->setBounds(area.offset(-layout.window.left, -layout.window.top));
+        screen->show->begin(flagStrip_);
+        if (k < resumeAfter.size()) screen->show->slideshow().resumeAfter(resumeAfter[k]);
+        screen->image->setBounds(area.offset(-layout_.window.left, -layout_.window.top));
         screens_.push_back(std::move(screen));
+    }
+}
+
+void TScrn::displayChanged() {
+    // Before the first activation the layout is yet to be made, and then
+    // from the desktop as it is.
+    if (firstActivation_ || !exists()) return;
+    outline_ = desktopOutline();
+    const SaverLayout layout = currentLayout();
+    if (layout == layout_) return;
+    std::vector<int> resumeAfter;
+    for (const auto& screen : screens_)
+        resumeAfter.push_back(screen->show->slideshow().currentPicture());
+    layOut(layout, resumeAfter);
+    for (const auto& screen : screens_) {
+        screen->show->advance();
+        if (!exists()) return;  // its photograph could not be shown
+        screen->image->present();
     }
 }
 
@@ -166,9 +198,9 @@ std::vector<int> TScrn::picturesElsewhere(std::size_t screen) const {
     return shown;
 }
 
-bool TScrn::loadFlagStrip(gfx::Bitmap& strip) {
+bool TScrn::loadFlagStrip() {
     try {
-        strip = gfx::loadBmpFile(flagStripFile());
+        flagStrip_ = gfx::loadBmpFile(flagStripFile());
     } catch (const std::exception&) {
         close();  // without its media the saver ends quietly
         return false;
@@ -230,6 +262,12 @@ bool TScrn::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
             FormMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             break;
         case kIgnoredMessage:
+            break;
+        case WM_DISPLAYCHANGE:
+            PostMessageA(handle(), kDisplayChangedMessage, 0, 0);
+            break;
+        case kDisplayChangedMessage:
+            displayChanged();
             break;
         default:
             return Form::handleMessage(message, wParam, lParam, result);

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "saver/app/ProcessState.h"
+#include "saver/screen/DesktopMonitors.h"
 #include "saver/screen/ExitRules.h"
+#include "saver/screen/MonitorLayout.h"
 #include "saver/screen/MonitorShow.h"
 #include "saver/screen/Music.h"
 #include "saver/screen/SaverContainment.h"
@@ -17,11 +19,11 @@
 #include "toolkit/win32/MediaPlayer.h"
 #include "toolkit/win32/Timer.h"
 
-struct SaverLayout;
-
 // The saver window: black, borderless, topmost, covering every monitor. It
 // runs a slideshow on each monitor it may (see saverLayout), all on the two
-// timers and the media player it owns, and ends on input anywhere.
+// timers and the media player it owns, and ends on input anywhere. When the
+// desktop changes (a new resolution, a monitor docked or gone) it covers the
+// new one at once and lays its slideshows out again by the same rules.
 class TScrn : public win::Form {
 public:
     explicit TScrn(ProcessState& process);
@@ -45,8 +47,14 @@ private:
     };
 
     void firstActivation();
-    bool loadFlagStrip(gfx::Bitmap& strip);
-    void createScreens(const SaverLayout& layout, std::uint32_t seed, const gfx::Bitmap& flagStrip);
+    bool loadFlagStrip();
+    // The layout of the desktop as it is now.
+    SaverLayout currentLayout() const;
+    // Covers the layout's desktop and gives each of its monitors a fresh
+    // slideshow; resumeAfter[k], where given, is the picture the k-th had on.
+    void layOut(const SaverLayout& layout, const std::vector<int>& resumeAfter);
+    void createScreens(const std::vector<int>& resumeAfter);
+    void displayChanged();
     std::vector<int> picturesElsewhere(std::size_t screen) const;
     void FormKeyDown(WPARAM key);
     void FormMouseMove(int x, int y);
@@ -67,6 +75,14 @@ private:
     MediaPlayerPort musicDevice_;
     MidiFolderListing musicFolders_;
     std::vector<std::unique_ptr<Screen>> screens_;
+    SaverLayout layout_;
+    // Wine tells no program of a monitor that comes or goes: the flag timer
+    // watches for it.
+    DesktopOutline outline_;
+    // The settings the slideshows start from, before any monitor's own
+    // adjustment: a display change lays them out again from these.
+    Settings showSettings_;
+    gfx::Bitmap flagStrip_;
     Music music_;
     ExitRules exitRules_;
     bool firstActivation_ = false;

@@ -8,8 +8,8 @@ namespace {
 constexpr auto kProductText = scramble(
     "Ostrelle - QV Screensaver, version 1.0\r\n"
     "Copyright \xA9 Quorvane. All rights reserved.\r\n"
-    "Twenty photographs of mountains, coasts, plains and forests, thirty ways to pass "
-    "from one to the next, a waving flag and music.");
+    "Twenty photographs by several photographers (credited in ReadMe.txt), thirty ways to "
+    "pass from one to the next, a waving flag and music.");
 
 constexpr auto kUsageText = scramble(
     "While the screensaver runs, a key, a mouse click or a clear move of the mouse brings "

@@ -44,11 +44,12 @@ inline constexpr char WebPageLink[] =
 inline constexpr char StockPhotoOffer[] =
     "Need stock photography for your website, presentations, or publications? Let Quorvane "
     "help with our growing selection of high-quality images.";
-// The photographs of the slideshow are credited to this one photographer.
+// The slideshow's photographs are several photographers' work, each credited
+// by name and licence in the read-me that comes with the screensaver.
 inline constexpr char PhotographerOffer[] =
-    "Every photograph in this screensaver was taken by Daniel Whitcomb, Quorvane's staff "
-    "photographer. Does your business need pictures of its products, people or premises? "
-    "Contact Daniel for a quote.";
+    "These photographs are the work of several photographers, credited in ReadMe.txt. "
+    "Does your business need pictures of its products, people or premises? Ask Quorvane "
+    "for a quote.";
 inline constexpr char CustomSaverOffer[] =
     "What a great way to promote your business! Custom screensavers from Quorvane are "
     "extremely inexpensive yet amazing effective for marketing!";

@@ -10,6 +10,8 @@ namespace win {
 namespace {
 
 constexpr char kOwnerClass[] = "TApplication";
+constexpr UINT_PTR kReportWatchTimer = 1;
+constexpr UINT kReportWatchInterval = 100;
 
 std::string moduleBaseName(HINSTANCE module) {
     char path[MAX_PATH] = {};
@@ -23,6 +25,23 @@ std::string moduleBaseName(HINSTANCE module) {
 }
 
 LRESULT CALLBACK ownerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CLOSE:
+            Application::instance().closeRequested();
+            return 0;
+        // The session may end as far as we are concerned; once it does, the
+        // process may be ended at any moment after this returns, so the
+        // clean-up runs now.
+        case WM_QUERYENDSESSION: return TRUE;
+        case WM_ENDSESSION:
+            if (wParam) Application::instance().closeRequested();
+            return 0;
+        case WM_TIMER:
+            if (wParam != kReportWatchTimer) break;
+            Application::instance().watchReport();
+            return 0;
+        default: break;
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -91,8 +110,34 @@ void Application::terminate() {
     PostQuitMessage(0);
 }
 
+void Application::closeRequested() {
+    guarded([this] {
+        if (mainForm_)
+            mainForm_->close();
+        else
+            terminate();
+    });
+}
+
 void Application::showException(const std::exception& error) {
     MessageBoxA(handle(), error.what(), title_.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+void Application::showExceptionWhile(const std::exception& error,
+                                     std::function<bool()> stillWanted) {
+    reportWanted_ = std::move(stillWanted);
+    SetTimer(handle(), kReportWatchTimer, kReportWatchInterval, nullptr);
+    showException(error);
+    KillTimer(handle(), kReportWatchTimer);
+    reportWanted_ = nullptr;
+}
+
+// A message box's own loop ends, and gives the quit on, when a quit comes.
+void Application::watchReport() {
+    if (reportWanted_ && !reportWanted_()) {
+        reportWanted_ = nullptr;
+        terminate();
+    }
 }
 
 void Application::handleError(const std::exception& error) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "toolkit/win32/Handles.h"
@@ -39,9 +40,16 @@ public:
     // Ends the message loop of run().
     void terminate();
     bool terminated() const { return terminated_; }
+    // What Task Manager, a log-off or a shut-down asks of the program through
+    // its hidden window: the main form closes as the user would close it
+    // (its clean-up runs); without one, the loop ends.
+    void closeRequested();
 
     // The standard error box: the error's message, the title as caption.
     void showException(const std::exception& error);
+    // The same box, which goes by itself, ending the message loop, as soon
+    // as stillWanted says false (asked a few times a second).
+    void showExceptionWhile(const std::exception& error, std::function<bool()> stillWanted);
 
     // Runs an event handler. An error escaping it goes to the newest
     // ErrorRoute, or else to the standard error box, and the program goes on.
@@ -57,6 +65,8 @@ public:
     }
 
     void mainFormDestroyed(const Form& form);
+    // The owner window's timer while showExceptionWhile's box shows.
+    void watchReport();
 
 private:
     friend class ErrorRoute;
@@ -72,9 +82,10 @@ private:
     HINSTANCE module_;
     UniqueWindow window_;
     std::string title_;
-    const Form* mainForm_ = nullptr;
+    Form* mainForm_ = nullptr;
     bool terminated_ = false;
     ErrorRoute* errorRoute_ = nullptr;
+    std::function<bool()> reportWanted_;
 };
 
 }  // namespace win

@@ -100,8 +100,10 @@ int Form::showModal() {
     while (exists()) {
         const BOOL got = GetMessageA(&message, nullptr, 0, 0);
         if (got <= 0) {
-            // The program is ending: the outer loop must see it too.
+            // The program is ending: the outer loop must see it too, and
+            // this form cleans up as at any other close.
             PostQuitMessage(static_cast<int>(message.wParam));
+            close();
             break;
         }
         app.dispatch(message);
@@ -199,6 +201,12 @@ bool Form::handleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
             return true;
         case WM_CLOSE:
             close();
+            result = 0;
+            return true;
+        // The session ends: the process may be ended as soon as this
+        // returns, so the form closes (and cleans up) now.
+        case WM_ENDSESSION:
+            if (wParam) close();
             result = 0;
             return true;
         default: return false;

@@ -1,8 +1,6 @@
 #include "tools/mediagen/MediaSet.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 #include "tools/mediagen/art/ContactSheet.h"
 #include "tools/mediagen/art/Flag.h"
@@ -12,9 +10,10 @@
 #include "tools/mediagen/art/JoinListPicture.h"
 #include "tools/mediagen/art/Monitor.h"
 #include "tools/mediagen/art/Services.h"
-#include "tools/mediagen/core/Resample.h"
+#include "tools/mediagen/imaging/Reduce.h"
+#include "tools/mediagen/photographs/Credits.h"
+#include "tools/mediagen/photographs/ImportError.h"
 #include "tools/mediagen/quantise/Dither.h"
-#include "tools/mediagen/scenes/Photographs.h"
 #include "tools/mediagen/writers/BmpWriter.h"
 #include "tools/mediagen/writers/JpegWriter.h"
 #include "tools/mediagen/writers/PngWriter.h"
@@ -34,24 +33,10 @@ constexpr std::size_t kMinPhotoBytes = 24 * 1024;
 constexpr std::size_t kMaxPhotoBytes = 94 * 1000;
 // The photograph the setup dialog's monitor shows.
 constexpr std::size_t kPreviewPhoto = 0;
-// The photograph on the installer's first and last pages: the savanna sunset.
-constexpr std::size_t kInstallerPhoto = 17;
-
-// Rendering dominates the run time and each scene stands alone, so they
-// are shared among the processor's cores; the order of results is fixed.
-std::vector<gfx::Bitmap> renderPhotographs() {
-    const auto& renderers = photographs();
-    std::vector<gfx::Bitmap> out(renderers.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < renderers.size(); i = next++) out[i] = renderers[i]();
-    };
-    const unsigned workers = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), 8));
-    std::vector<std::jthread> pool;
-    for (unsigned i = 0; i < workers; ++i) pool.emplace_back(work);
-    pool.clear();
-    return out;
-}
+// The photographs inside the Services page's pictures and the installer's.
+constexpr std::size_t kStockPhotos[] = {2, 9, 1};
+constexpr std::size_t kCustomSaverPhoto = 12;
+constexpr std::size_t kInstallerPhoto = 19;
 
 // The small programs' icons: 32 and 16 pixels, 256 and 16 colours each.
 Bytes smallProgramIcon(Painter (*art)(int size)) {
@@ -84,31 +69,56 @@ void addSongs([[maybe_unused]] std::vector<MediaFile>& files) {
 #endif
 }
 
+FittedJpeg fittedPhotograph(const Photograph& photo) {
+    try {
+        return jpegWithin(photo.picture, kMinPhotoBytes, kMaxPhotoBytes);
+    } catch (const std::runtime_error& e) {
+        throw ImportError(photo.entry.file, e.what());
+    }
+}
+
+Bytes textBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
 }  // namespace
 
-std::vector<MediaFile> generateMedia() {
+std::vector<MediaFile> photographMedia(const std::vector<Photograph>& photos) {
     std::vector<MediaFile> files;
-    const std::vector<gfx::Bitmap> photos = renderPhotographs();
+    std::vector<ManifestEntry> entries;
     for (std::size_t i = 0; i < photos.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        files.push_back({kSaver + "IMAGE" + n + ".jpg", jpegWithin(photos[i], kMinPhotoBytes, kMaxPhotoBytes)});
-        files.push_back({kSaver + "MINI" + n + ".bmp", bmp16(orderedDitherTo555(areaResample(photos[i], 153, 115)))});
+        const gfx::Bitmap& picture = photos[i].picture;
+        FittedJpeg jpeg = fittedPhotograph(photos[i]);
+        files.push_back({kSaver + "IMAGE" + n + ".jpg", std::move(jpeg.bytes),
+                         "quality " + std::to_string(jpeg.quality) + ", " + photos[i].entry.file});
+        files.push_back({kSaver + "MINI" + n + ".bmp", bmp16(orderedDitherTo555(reduce(picture, 153, 115)))});
+        entries.push_back(photos[i].entry);
     }
+    const gfx::Bitmap& preview = photos.at(kPreviewPhoto).picture;
+    files.push_back({kSaver + "PREVL.bmp", bmpIndexed(quantise256(reduce(preview, 78, 59)), 8)});
+    files.push_back({kSaver + "PREVS.bmp", bmpIndexed(quantise256(reduce(preview, 39, 30)), 8)});
+    files.push_back({kSaver + "SERVICE1.bmp",
+                     bmp24(stockPhotosPicture(photos.at(kStockPhotos[0]).picture, photos.at(kStockPhotos[1]).picture,
+                                              photos.at(kStockPhotos[2]).picture))});
+    files.push_back({kSaver + "SERVICE3.bmp", bmp24(customSaverPicture(photos.at(kCustomSaverPhoto).picture))});
+    files.push_back({"release/WIZARD.bmp", bmp24(installerPicture(photos.at(kInstallerPhoto).picture))});
+    files.push_back({"release/Credits.txt", textBytes(creditsText(entries))});
+    return files;
+}
+
+std::vector<MediaFile> generateMedia(const std::filesystem::path& sourceRoot) {
+    const std::vector<Photograph> photos = importPhotographs(sourceRoot / kPhotographsFolder);
+    std::vector<MediaFile> files = photographMedia(photos);
     const gfx::Bitmap strip = flagStrip();
     files.push_back({kSaver + "FLAGS.bmp", bmp24(strip)});
-    const gfx::Bitmap& preview = photos[kPreviewPhoto];
-    files.push_back({kSaver + "PREVL.bmp", bmpIndexed(quantise256(areaResample(preview, 78, 59)), 8)});
-    files.push_back({kSaver + "PREVS.bmp", bmpIndexed(quantise256(areaResample(preview, 39, 30)), 8)});
     files.push_back({kSaver + "MONITOR.bmp", bmp24(monitorPicture())});
     files.push_back({kSaver + "SMALLFLAG.bmp", bmpIndexed(quantise256(smallFlag()), 8)});
-    files.push_back({kSaver + "SERVICE1.bmp", bmp24(stockPhotosPicture(photos[2], photos[9], photos[1]))});
     files.push_back({kSaver + "SERVICE2.bmp", bmp24(cameraPicture())});
-    files.push_back({kSaver + "SERVICE3.bmp", bmp24(customSaverPicture(photos[photos.size() > 12 ? 12 : 0]))});
     files.push_back({kJoinList + "JOINLIST.bmp", bmpIndexed(quantise256(joinListPicture()), 8)});
-    files.push_back({"release/WIZARD.bmp", bmp24(installerPicture(photos[std::min(kInstallerPhoto, photos.size() - 1)]))});
     addIcons(files);
     addSongs(files);
-    files.push_back({"docs/contact-sheet.png", png(contactSheet(photos, strip))});
+    std::vector<gfx::Bitmap> pictures;
+    for (const Photograph& p : photos) pictures.push_back(p.picture);
+    files.push_back({"docs/contact-sheet.png", png(contactSheet(pictures, strip))});
     return files;
 }
 

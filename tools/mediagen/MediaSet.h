@@ -1,20 +1,37 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/mediagen/core/Bytes.h"
+#include "tools/mediagen/photographs/PhotographImport.h"
 
 namespace mediagen {
 
 // One generated file, by its path from the top of the source tree.
 struct MediaFile {
+    MediaFile(std::string path, Bytes bytes, std::string note = {})
+        : path(std::move(path)), bytes(std::move(bytes)), note(std::move(note)) {}
+
     std::string path;
     Bytes bytes;
+    std::string note;  // for the maker's eyes: a photograph's JPEG quality
 };
 
-// Every stored medium of the product, rendered afresh. The same build gives
-// the same bytes every time.
-std::vector<MediaFile> generateMedia();
+// Where the product's own twenty photographs, their manifest and credits lie.
+inline constexpr char kPhotographsFolder[] = "photographs";
+
+// Every stored medium that shows or credits the photographs: IMAGEn, MINIn,
+// PREVL, PREVS, the Services and installer pictures that hold a photograph,
+// and the credits of the release's read-me.
+std::vector<MediaFile> photographMedia(const std::vector<Photograph>& photographs);
+
+// Every stored medium of the product, made afresh from the photographs of
+// <sourceRoot>/photographs: the media above, the flag, icons, dialog and
+// sign-up pictures and songs, and the contact sheet. The same sources give
+// the same bytes every time, on any machine.
+std::vector<MediaFile> generateMedia(const std::filesystem::path& sourceRoot);
 
 }  // namespace mediagen

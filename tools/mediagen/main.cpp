@@ -1,8 +1,10 @@
-// mediagen [OUTPUT-ROOT]: writes every stored medium below OUTPUT-ROOT (by
-// default the current folder), at its path in the source tree.
-// mediagen --preview N FILE.png: renders photograph N alone, for tuning a scene.
+// mediagen [SOURCE-ROOT]: makes every stored medium of the product from the
+// photographs in SOURCE-ROOT/photographs (by default the current folder's)
+// and writes each at its path below SOURCE-ROOT.
+// mediagen --photographs FOLDER OUTPUT-ROOT: makes only the media that show
+// or credit the photographs, from the twenty in FOLDER, below OUTPUT-ROOT.
+// Nothing is written unless every photograph could be imported.
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -10,8 +12,6 @@
 #include <string>
 
 #include "tools/mediagen/MediaSet.h"
-#include "tools/mediagen/scenes/Photographs.h"
-#include "tools/mediagen/writers/PngWriter.h"
 
 namespace {
 
@@ -22,26 +22,28 @@ void writeFile(const std::filesystem::path& path, const mediagen::Bytes& bytes) 
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-int preview(int number, const std::string& file) {
-    const auto& all = mediagen::photographs();
-    if (number < 1 || number > static_cast<int>(all.size())) {
-        std::fprintf(stderr, "no photograph %d\n", number);
-        return 2;
+void writeAll(const std::filesystem::path& root, const std::vector<mediagen::MediaFile>& files) {
+    for (const mediagen::MediaFile& file : files) {
+        writeFile(root / file.path, file.bytes);
+        std::printf("%8zu  %s%s%s\n", file.bytes.size(), file.path.c_str(), file.note.empty() ? "" : "  ",
+                    file.note.c_str());
     }
-    writeFile(file, mediagen::png(all[static_cast<std::size_t>(number - 1)]()));
-    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
-        if (argc == 4 && std::string(argv[1]) == "--preview") return preview(std::atoi(argv[2]), argv[3]);
-        const std::filesystem::path root = argc > 1 ? argv[1] : ".";
-        for (const mediagen::MediaFile& file : mediagen::generateMedia()) {
-            writeFile(root / file.path, file.bytes);
-            std::printf("%8zu  %s\n", file.bytes.size(), file.path.c_str());
+        if (argc == 4 && std::string(argv[1]) == "--photographs") {
+            writeAll(argv[3], mediagen::photographMedia(mediagen::importPhotographs(argv[2])));
+            return 0;
         }
+        if (argc > 2) {
+            std::fprintf(stderr, "usage: mediagen [SOURCE-ROOT] | mediagen --photographs FOLDER OUTPUT-ROOT\n");
+            return 2;
+        }
+        const std::filesystem::path root = argc > 1 ? argv[1] : ".";
+        writeAll(root, mediagen::generateMedia(root));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mediagen: %s\n", e.what());

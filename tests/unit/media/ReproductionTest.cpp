@@ -1,5 +1,5 @@
-// The committed media are exactly what the generator makes, so they can be
-// regenerated at will and nobody edits them by hand.
+// The committed media are exactly what the generator makes from the committed
+// photographs, so they can be regenerated at will and nobody edits them by hand.
 #include <gtest/gtest.h>
 
 #include "tests/unit/media/MediaFiles.h"
@@ -9,7 +9,7 @@ namespace mediatest {
 namespace {
 
 TEST(Regeneration, ReproducesEveryCommittedFileByteForByte) {
-    const std::vector<mediagen::MediaFile> files = mediagen::generateMedia();
+    const std::vector<mediagen::MediaFile> files = mediagen::generateMedia(QV_SOURCE_DIR);
     ASSERT_FALSE(files.empty());
     for (const mediagen::MediaFile& file : files) {
         ASSERT_TRUE(committedExists(file.path)) << file.path << " is not committed";

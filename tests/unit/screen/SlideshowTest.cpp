@@ -271,6 +271,32 @@ TEST(Slideshow, ResetDuringAPauseStartsAgainFromTheFirstPicture) {
     EXPECT_TRUE(rig.engine.running());
 }
 
+TEST(Slideshow, ResumedAfterAPictureGoesOnToTheNextSelectedOne) {
+    struct Case {
+        const char* selection;
+        int resumedAfter, expected;
+    };
+    const Case cases[] = {
+        {"11111111111111111111", 7, 8},   // the next one
+        {"11111111111111111111", 20, 1},  // wrapping after the last
+        {"10000000001000000000", 1, 11},  // passing over those not selected
+        {"11111111111111111111", 0, 1},   // a monitor that had none yet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selection + std::string(" after ") + std::to_string(c.resumedAfter));
+        SlideshowRig rig;
+        rig.settings.ShowPictures = c.selection;
+        rig.slideshow.advance();
+        rig.tickThroughTransition();
+        rig.slideshow.resumeAfter(c.resumedAfter);
+        EXPECT_EQ(rig.slideshow.phase(), 0);
+        EXPECT_FALSE(rig.slideshow.paused());
+        rig.slideshow.advance();
+        EXPECT_EQ(rig.slideshow.currentPicture(), c.expected);
+        EXPECT_TRUE(rig.engine.running());
+    }
+}
+
 TEST(Slideshow, DisconnectsTheFrameIntervalWhenDestroyed) {
     SaverPictures pictures;
     Settings settings;

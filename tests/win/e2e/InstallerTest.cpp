@@ -1,88 +1,13 @@
-#include <gtest/gtest.h>
+#include "tests/win/e2e/InstallerFixture.h"
 
-#include <windows.h>
 #include <psapi.h>
 #include <shellapi.h>
-#include <shlobj.h>
-
-#include <iterator>
-#include <set>
-#include <string>
-#include <vector>
-
-#include "tests/win/support/ProcessTree.h"
-#include "tests/win/support/SaverUnderTest.h"
-#include "tests/win/support/ScreensaverState.h"
-#include "tests/win/support/TempFolder.h"
-#include "tests/win/support/WindowProbe.h"
+#include <shobjidl.h>
 
 using namespace bench;
+using namespace bench::installing;
 
 namespace {
-
-constexpr char kUninstallKey[] =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Ostrelle QV";
-constexpr char kCompanyKey[] = "Software\\Quorvane";
-constexpr char kOtherProductKey[] = "Software\\Quorvane\\Another product";
-constexpr char kInstallFolderName[] = "Ostrelle QV";
-// The sign-up program's window.
-constexpr char kSignUpClass[] = "Tfrm";
-// What the installer's wizard is made of.
-constexpr char kDialogClass[] = "#32770";
-const char* const kProgramFilesInstalled[] = {"joinlist.exe", "setsaver.exe", "uninstall.exe"};
-// Another folder for them, as a user may choose (without blanks: /D= takes
-// the rest of the command line unquoted).
-constexpr char kChosenFolder[] = "C:\\QvChosen\\";
-
-std::string lower(std::string text) {
-    CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
-    return text;
-}
-
-std::string withBackslash(const char* folder) { return std::string(folder) + "\\"; }
-
-// Where Windows looks for a screensaver of this test's bitness: SysWOW64 for
-// a 32-bit one on 64-bit Windows, otherwise the Windows folder.
-std::string saverFolder() {
-    char folder[MAX_PATH] = {};
-#ifndef _WIN64
-    BOOL wow64 = FALSE;
-    if (IsWow64Process(GetCurrentProcess(), &wow64) && wow64 &&
-        GetSystemWow64DirectoryA(folder, MAX_PATH))
-        return withBackslash(folder);
-#endif
-    GetWindowsDirectoryA(folder, MAX_PATH);
-    return withBackslash(folder);
-}
-
-std::string programFiles() {
-    char folder[MAX_PATH] = {};
-    SHGetFolderPathA(nullptr, CSIDL_PROGRAM_FILES, nullptr, 0, folder);
-    return withBackslash(folder);
-}
-
-std::string installFolder() { return programFiles() + kInstallFolderName + "\\"; }
-std::string installedSaver() { return saverFolder() + "qv.scr"; }
-std::string installer() { return programFolder() + QV_INSTALLER_FILE; }
-
-// Every file and folder name directly in a folder.
-std::set<std::string> entriesOf(const std::string& folder) {
-    std::set<std::string> names;
-    WIN32_FIND_DATAA found;
-    win::UniqueFind search(FindFirstFileA((folder + "*").c_str(), &found));
-    if (!search) return names;
-    do {
-        const std::string name = found.cFileName;
-        if (name != "." && name != "..") names.insert(name);
-    } while (FindNextFileA(search.get(), &found));
-    return names;
-}
-
-std::string longPath(const std::string& path) {
-    char full[MAX_PATH] = {};
-    const DWORD length = GetLongPathNameA(path.c_str(), full, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::string(full, length) : path;
-}
 
 // The program file of the process that owns a window.
 std::string programOf(HWND window) {
@@ -94,65 +19,60 @@ std::string programOf(HWND window) {
     return path;
 }
 
-// The wizard's Next button, which says Install or Finish on those pages.
-bool nextButtonSays(HWND wizard, const std::string& text) {
-    const HWND next = GetDlgItem(wizard, IDOK);
-    return next && IsWindowEnabled(next) && describe(next).text == text;
+struct Shortcut {
+    std::string target;
+    std::string arguments;
+};
+
+// What a .lnk file starts, read through the shell's own interface.
+Shortcut readShortcut(const std::string& path) {
+    Shortcut shortcut;
+    IShellLinkA* link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                reinterpret_cast<void**>(&link))))
+        return shortcut;
+    IPersistFile* file = nullptr;
+    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+        std::wstring widePath(path.begin(), path.end());
+        if (SUCCEEDED(file->Load(widePath.c_str(), STGM_READ))) {
+            char text[MAX_PATH] = {};
+            if (SUCCEEDED(link->GetPath(text, MAX_PATH, nullptr, 0))) shortcut.target = text;
+            char arguments[MAX_PATH] = {};
+            if (SUCCEEDED(link->GetArguments(arguments, MAX_PATH))) shortcut.arguments = arguments;
+        }
+        file->Release();
+    }
+    link->Release();
+    return shortcut;
 }
 
-void pressNext(HWND wizard) {
-    PostMessageA(wizard, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(wizard, IDOK)));
+BOOL CALLBACK stopAtUninstallWizard(HWND window, LPARAM found) {
+    const WindowInfo info = describe(window);
+    if (!info.visible || info.className != kDialogClass ||
+        info.text.rfind("Ostrelle QV Uninstall", 0) != 0)
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
 }
 
-class Installer : public ::testing::Test {
+// The uninstaller's wizard, whose caption is "Ostrelle QV Uninstall" and a
+// blank; null while it is not shown.
+HWND uninstallWizard() {
+    HWND found = nullptr;
+    EnumWindows(stopAtUninstallWizard, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+class Installer : public InstallerTest {
 protected:
     void SetUp() override {
-        removeWhatAnInstallLeaves();
-        ASSERT_FALSE(uninstallEntry().keyExists());
-        ASSERT_FALSE(fileExists(installedSaver()));
-        ASSERT_FALSE(fileExists(installFolder()));
-        programFilesBefore_ = entriesOf(programFiles());
-        // Nothing that an install would set is set yet.
-        ScreensaverState none = readScreensaverState();
-        none.entry.clear();
-        none.active = false;
-        writeScreensaverState(none);
+        ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+        InstallerTest::SetUp();
     }
-
-    void TearDown() override { removeWhatAnInstallLeaves(); }
-
-    static RegistryProbe uninstallEntry() {
-        return RegistryProbe(kUninstallKey, HKEY_LOCAL_MACHINE);
+    void TearDown() override {
+        InstallerTest::TearDown();
+        CoUninitialize();
     }
-
-    static void install(const std::vector<std::string>& arguments = {"/S"}) {
-        Process setup = Process::start(installer(), arguments);
-        ASSERT_EQ(setup.waitForExit(), 0u) << installer();
-    }
-
-    // The uninstaller runs a copy of itself from the temporary folder and
-    // returns at once: its whole process tree is waited for.
-    static void uninstall(const std::string& folder = installFolder()) {
-        const ProcessTree tree = ProcessTree::start(folder + "uninstall.exe", {"/S"});
-        ASSERT_EQ(tree.waitForAll(), 0u);
-    }
-
-    // An earlier run that failed halfway must not decide this one.
-    static void removeWhatAnInstallLeaves() {
-        DeleteFileA(installedSaver().c_str());
-        for (const std::string& folder : {installFolder(), std::string(kChosenFolder)}) {
-            for (const char* name : kProgramFilesInstalled) DeleteFileA((folder + name).c_str());
-            RemoveDirectoryA(folder.c_str());
-        }
-        uninstallEntry().deleteKey();
-        productKey().deleteKey();
-        RegistryProbe(kOtherProductKey).deleteKey();
-        RegDeleteKeyA(HKEY_CURRENT_USER, kCompanyKey);  // only when empty
-    }
-
-    ScreensaverStateKeeper screensaverAsFound_;
-    std::set<std::string> programFilesBefore_;
 };
 
 TEST_F(Installer, SilentInstallPutsEachProgramInPlaceAndMakesTheSaverActive) {
@@ -173,10 +93,43 @@ TEST_F(Installer, SilentInstallPutsEachProgramInPlaceAndMakesTheSaverActive) {
     }
     EXPECT_EQ(entriesOf(installFolder()), std::set<std::string>(std::begin(kProgramFilesInstalled),
                                                                 std::end(kProgramFilesInstalled)));
+    // The read-me carries the photographs' credits, which their licences ask to travel with
+    // them, in Windows line ends throughout for Notepad.
+    const std::vector<unsigned char> readMe = readFile(installFolder() + "ReadMe.txt");
+    const std::string text(readMe.begin(), readMe.end());
+    EXPECT_NE(text.find("The photographs\r\n---------------\r\n"), std::string::npos);
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+        ASSERT_TRUE(at > 0 && text[at - 1] == '\r') << "a bare line end at " << at;
 
-    const ScreensaverState screensaver = readScreensaverState();
-    EXPECT_EQ(lower(longPath(screensaver.entry)), lower(installedSaver()));
-    EXPECT_TRUE(screensaver.active);
+    // Made active by the signed-in user's shell, which may still be at it.
+    EXPECT_TRUE(waitUntil([] {
+        const ScreensaverState screensaver = readScreensaverState();
+        return lower(longPath(screensaver.entry)) == lower(installedSaver()) && screensaver.active;
+    })) << readScreensaverState().entry;
+}
+
+TEST_F(Installer, SilentInstallMakesAStartMenuFolderOfTheSettingsAndTheSignUp) {
+    ASSERT_NO_FATAL_FAILURE(install());
+
+    EXPECT_EQ(entriesOf(startMenuFolder()),
+              (std::set<std::string>{kSettingsShortcut, kSignUpShortcut}));
+    // And the one the user's shell starts to make the saver active.
+    const struct {
+        std::string path;
+        std::string target;
+        std::string arguments;
+    } shortcuts[] = {
+        {startMenuFolder() + kSettingsShortcut, installedSaver(), "/c"},
+        {startMenuFolder() + kSignUpShortcut, installFolder() + "joinlist.exe", ""},
+        {installFolder() + kMakeActiveShortcut, installFolder() + "setsaver.exe",
+         "\"" + installedSaver() + "\""},
+    };
+    for (const auto& expected : shortcuts) {
+        SCOPED_TRACE(expected.path);
+        const Shortcut shortcut = readShortcut(expected.path);
+        EXPECT_EQ(lower(longPath(shortcut.target)), lower(expected.target));
+        EXPECT_EQ(lower(shortcut.arguments), lower(expected.arguments));
+    }
 }
 
 TEST_F(Installer, SilentInstallListsItsUninstallerInAppsAndFeatures) {
@@ -224,6 +177,7 @@ TEST_F(Installer, SilentUninstallRemovesEveryFileItsEntryAndTheSettings) {
 
     EXPECT_FALSE(fileExists(installedSaver()));
     EXPECT_FALSE(fileExists(installFolder()));
+    EXPECT_FALSE(fileExists(startMenuFolder())) << "the Start menu folder is left";
     EXPECT_EQ(entriesOf(programFiles()), programFilesBefore_);
     EXPECT_FALSE(uninstallEntry().keyExists());
     EXPECT_FALSE(productKey().keyExists());
@@ -264,11 +218,7 @@ TEST_F(Installer, LastPageOffersTheSignUpAndTheSettings) {
     const ProcessTree setup = ProcessTree::start(installer(), {});
     const HWND wizard = waitForWindowOf(setup.firstId(), kDialogClass);
     ASSERT_NE(wizard, nullptr);
-    // The welcome page, then the folder page, whose button installs.
-    ASSERT_TRUE(waitUntil([&] { return nextButtonSays(wizard, "&Next >"); }));
-    pressNext(wizard);
-    ASSERT_TRUE(waitUntil([&] { return nextButtonSays(wizard, "&Install"); }));
-    pressNext(wizard);
+    ASSERT_TRUE(startInstallFromWizard(wizard));
 
     HWND signUp = nullptr;
     HWND settings = nullptr;
@@ -296,7 +246,32 @@ TEST_F(Installer, LastPageOffersTheSignUpAndTheSettings) {
         ASSERT_TRUE(waitUntil(
             [&] { return (window = FindWindowA(offer.windowClass, nullptr)) != nullptr; }));
         EXPECT_EQ(lower(programOf(window)), lower(offer.program));
+        // Started by the shell, outside the installer's processes: closed here.
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(waitUntil([&] { return !IsWindow(window); }));
     }
+}
+
+TEST_F(Installer, UninstallerSaysWhoseSettingsItRemoves) {
+    ASSERT_NO_FATAL_FAILURE(install());
+    char account[256] = {};
+    DWORD size = sizeof account;
+    ASSERT_TRUE(GetUserNameA(account, &size));
+
+    const ProcessTree uninstaller = ProcessTree::start(installFolder() + "uninstall.exe", {});
+    // It runs from a copy of itself: its window is found by its caption.
+    HWND wizard = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (wizard = uninstallWizard()) != nullptr; }));
+    const std::string says =
+        "The screensaver's settings of the account " + std::string(account) + " are removed too";
+    EXPECT_TRUE(waitUntil([&] {
+        for (const std::string& text : staticTextsOf(wizard))
+            if (text.find(says) != std::string::npos) return true;
+        return false;
+    }));
+    pressButton(wizard, IDCANCEL);
+    EXPECT_TRUE(uninstaller.waitForAll().has_value());
+    EXPECT_TRUE(fileExists(installedSaver())) << "removed, though the user cancelled";
 }
 
 }  // namespace

@@ -75,4 +75,17 @@ TEST(Preview, AHandleOfNoWindowEndsAtOnceAndFreesTheSemaphore) {
     productKey().deleteKey();
 }
 
+TEST(Preview, WithAnUnusableTemporaryFolderItsErrorReportGoesWithItsHostAndTheProcessEnds) {
+    ScratchFolder parent("preview-unusable");
+    const std::string missing = parent.path() + "not-there\\";
+    HostWindow host(kThumbnailWidth, kThumbnailHeight, true);
+    const auto handle = reinterpret_cast<std::uintptr_t>(host.handle());
+    Process preview = Process::start(saverProgram(), {"/p", std::to_string(handle)},
+                                     {{"TMP", missing}, {"TEMP", missing}});
+    ASSERT_NE(waitForWindowOf(preview.id(), kMessageBoxClass), nullptr) << "no error report";
+    host.destroy();
+    EXPECT_TRUE(preview.waitForExit());
+    EXPECT_EQ(filesIn(parent.path()), std::vector<std::string>{});
+}
+
 }  // namespace

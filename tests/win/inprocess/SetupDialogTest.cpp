@@ -155,6 +155,34 @@ TEST_F(SetupHandlers, PagingShowsEachPairAndItsMarks) {
     EXPECT_FALSE(IsWindowEnabled(previous));
 }
 
+// The texts that are the program's own wording, not quoted from elsewhere
+// (the About texts and the photographers' credit on Services), are whole on
+// the screen: wrapped at their label's width, their lines fit its height.
+// The bench's font is a little larger than Windows' own, so they fit there too.
+TEST_F(SetupHandlers, TheProgramsOwnTextsFitTheirLabels) {
+    open({});
+    const struct {
+        int page;
+        RECT place;
+    } labels[] = {{kAbout, {48, 16, 377, 73}},
+                  {kAbout, {8, 96, 417, 73}},
+                  {kAbout, {8, 176, 417, 73}},
+                  {kServices, {88, 108, 337, 61}}};
+    for (const auto& l : labels) {
+        const HWND label = control(l.page, "Static", l.place.left, l.place.top, l.place.right, l.place.bottom);
+        ASSERT_NE(label, nullptr);
+        const std::string text = textOf(label);
+        RECT needed{0, 0, l.place.right, 0};
+        HDC dc = GetDC(label);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0)));
+        DrawTextA(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        SelectObject(dc, old);
+        ReleaseDC(label, dc);
+        EXPECT_LE(needed.bottom, l.place.bottom) << text;
+        EXPECT_LE(needed.right, l.place.right) << text;
+    }
+}
+
 TEST_F(SetupHandlers, ThemeColourFollowsTheStyleSettings) {
     const RegistryProbe themes("Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager");
     const auto savedActive = themes.read("ThemeActive");

@@ -33,7 +33,11 @@ gfx::Bitmap flagFrame(int frame) {
 
 gfx::Bitmap preparedScreen(int number, Placement placement, int width, int height, bool withFlag,
                            int randomX, int randomY) {
-    const gfx::Bitmap photograph = committedPhotograph(number);
+    return preparedScreen(committedPhotograph(number), placement, width, height, withFlag, randomX, randomY);
+}
+
+gfx::Bitmap preparedScreen(const gfx::Bitmap& photograph, Placement placement, int width, int height,
+                           bool withFlag, int randomX, int randomY) {
     gfx::Bitmap screen(width, height);
     switch (placement) {
         case Placement::Stretch: screen.stretchFrom(photograph, screen.bounds()); break;

@@ -18,6 +18,9 @@ gfx::Bitmap committedFlagStrip();
 // out as the saver does it (for Random, at the given top-left corner).
 gfx::Bitmap preparedScreen(int number, Placement placement, int width, int height,
                            bool withFlag, int randomX = 0, int randomY = 0);
+// The same for a photograph of another build's.
+gfx::Bitmap preparedScreen(const gfx::Bitmap& photograph, Placement placement, int width, int height,
+                           bool withFlag, int randomX = 0, int randomY = 0);
 
 // The flag's rectangle on a screen of that size, and frame k (1..8) of the strip.
 gfx::Rect flagRectangle(int width, int height);

@@ -11,25 +11,35 @@ std::string quoted(const std::string& text) {
     return plain ? text : "\"" + text + "\"";
 }
 
+std::wstring fromUtf8(const std::string& text) {
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                        length);
+    return wide;
+}
+
 // The test's environment with the given entries replaced or added, as the
-// double-NUL-terminated block CreateProcess takes.
-std::vector<char> environmentBlock(const std::map<std::string, std::string>& overrides) {
-    std::map<std::string, std::string> entries;
-    char* own = GetEnvironmentStringsA();
-    for (const char* entry = own; *entry; entry += strlen(entry) + 1) {
-        const std::string text(entry);
-        const auto equals = text.find('=', 1);
-        if (equals != std::string::npos) entries[text.substr(0, equals)] = text.substr(equals + 1);
+// double-NUL-terminated block CreateProcess takes. Wide, so that a value may
+// hold letters the ANSI code page lacks.
+std::vector<wchar_t> environmentBlock(const std::map<std::string, std::string>& overrides) {
+    std::map<std::wstring, std::wstring> entries;
+    wchar_t* own = GetEnvironmentStringsW();
+    for (const wchar_t* entry = own; *entry; entry += wcslen(entry) + 1) {
+        const std::wstring text(entry);
+        const auto equals = text.find(L'=', 1);
+        if (equals != std::wstring::npos) entries[text.substr(0, equals)] = text.substr(equals + 1);
     }
-    FreeEnvironmentStringsA(own);
-    for (const auto& [name, value] : overrides) entries[name] = value;
-    std::vector<char> block;
+    FreeEnvironmentStringsW(own);
+    for (const auto& [name, value] : overrides) entries[fromUtf8(name)] = fromUtf8(value);
+    std::vector<wchar_t> block;
     for (const auto& [name, value] : entries) {
-        const std::string entry = name + "=" + value;
+        const std::wstring entry = name + L"=" + value;
         block.insert(block.end(), entry.begin(), entry.end());
-        block.push_back('\0');
+        block.push_back(L'\0');
     }
-    block.push_back('\0');
+    block.push_back(L'\0');
     return block;
 }
 
@@ -42,7 +52,7 @@ Process Process::start(const std::string& program, const std::vector<std::string
     for (const std::string& argument : arguments) commandLine += " " + quoted(argument);
     std::vector<char> mutableCommandLine(commandLine.begin(), commandLine.end());
     mutableCommandLine.push_back('\0');
-    std::vector<char> block = environmentBlock(environment);
+    std::vector<wchar_t> block = environmentBlock(environment);
 
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
@@ -53,7 +63,7 @@ Process Process::start(const std::string& program, const std::vector<std::string
     constexpr int kAttempts = 3;
     for (int attempt = 1;; ++attempt) {
         if (CreateProcessA(program.c_str(), mutableCommandLine.data(), nullptr, nullptr, FALSE,
-                           job ? CREATE_SUSPENDED : 0, block.data(),
+                           CREATE_UNICODE_ENVIRONMENT | (job ? CREATE_SUSPENDED : 0), block.data(),
                            workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup,
                            &info))
             break;

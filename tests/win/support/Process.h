@@ -17,9 +17,9 @@ namespace bench {
 // the object goes, so a failing test leaves nothing running.
 class Process {
 public:
-    // Environment entries given here replace or add to the test's own; an
-    // empty working folder leaves the test's own. In a job object, if one
-    // is given, before the program runs.
+    // Environment entries given here (in UTF-8) replace or add to the
+    // test's own; an empty working folder leaves the test's own. In a job
+    // object, if one is given, before the program runs.
     static Process start(const std::string& program, const std::vector<std::string>& arguments,
                          const std::map<std::string, std::string>& environment = {},
                          const std::string& workingFolder = {}, HANDLE job = nullptr);

@@ -7,13 +7,14 @@
 namespace bench {
 
 SaverRun::SaverRun(const std::string& name, const std::map<std::string, StoredValue>& settings,
-                   const std::vector<std::string>& arguments, const std::string& windowClass)
+                   const std::vector<std::string>& arguments, const std::string& windowClass,
+                   const std::string& program)
     : temp_(std::make_unique<ScratchFolder>(name)) {
     const RegistryProbe key = productKey();
     key.deleteKey();
     for (const auto& [value, stored] : settings) key.write(value, stored);
     process_ = std::make_unique<Process>(
-        Process::start(saverProgram(), arguments, temp_->asTemporaryFolder()));
+        Process::start(saverProgram(program), arguments, temp_->asTemporaryFolder()));
     window_ = waitForWindowOf(process_->id(), windowClass);
     if (window_ && !waitForForeground(window_)) window_ = nullptr;
 }

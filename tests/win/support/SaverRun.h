@@ -18,7 +18,7 @@ class SaverRun {
 public:
     SaverRun(const std::string& name, const std::map<std::string, StoredValue>& settings,
              const std::vector<std::string>& arguments = {"/s"},
-             const std::string& windowClass = kSaverClass);
+             const std::string& windowClass = kSaverClass, const std::string& program = "qv.scr");
     ~SaverRun();
 
     Process& process() { return *process_; }

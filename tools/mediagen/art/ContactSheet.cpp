@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tools/mediagen/art/Digits.h"
-#include "tools/mediagen/core/Resample.h"
+#include "tools/mediagen/imaging/Reduce.h"
 
 namespace mediagen {
 
@@ -33,7 +33,7 @@ gfx::Bitmap contactSheet(const std::vector<gfx::Bitmap>& photographs, const gfx:
         const int row = static_cast<int>(i) / kColumns;
         const int x = kGap + col * (kPrintWidth + kGap);
         const int y = kGap + row * (kPrintHeight + kLabelHeight + kGap);
-        const gfx::Bitmap print = areaResample(photographs[i], kPrintWidth, kPrintHeight);
+        const gfx::Bitmap print = reduce(photographs[i], kPrintWidth, kPrintHeight);
         sheet.copyFrom(print, print.bounds(), print.bounds().offset(x, y));
         const std::string number = std::to_string(i + 1);
         drawNumber(sheet, x + (kPrintWidth - numberWidth(number, kDigitScale)) / 2,

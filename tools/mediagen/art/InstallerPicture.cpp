@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tools/mediagen/core/Resample.h"
+#include "tools/mediagen/imaging/Reduce.h"
 
 namespace mediagen {
 
@@ -11,13 +11,13 @@ namespace {
 constexpr int kWidth = 164;
 constexpr int kHeight = 314;
 // Where the slice is centred, in hundredths of the photograph's width.
-constexpr int kCentrePercent = 48;
+constexpr int kCentrePercent = 50;
 
 }  // namespace
 
 gfx::Bitmap installerPicture(const gfx::Bitmap& photo) {
     const int scaledWidth = std::max(kWidth, photo.width() * kHeight / photo.height());
-    const gfx::Bitmap scaled = areaResample(photo, scaledWidth, kHeight);
+    const gfx::Bitmap scaled = reduce(photo, scaledWidth, kHeight);
     const int left =
         std::clamp(scaledWidth * kCentrePercent / 100 - kWidth / 2, 0, scaledWidth - kWidth);
     gfx::Bitmap out(kWidth, kHeight);

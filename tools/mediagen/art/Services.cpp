@@ -6,7 +6,7 @@
 #include "tools/mediagen/art/Painter.h"
 #include "tools/mediagen/art/Palette.h"
 #include "tools/mediagen/art/Shapes.h"
-#include "tools/mediagen/core/Resample.h"
+#include "tools/mediagen/imaging/Reduce.h"
 
 namespace mediagen {
 
@@ -20,7 +20,7 @@ void paintPrint(Painter& p, const gfx::Bitmap& photo, double cx, double cy, doub
     auto local = [=](double x, double y) {
         return std::pair{(x - cx) * c + (y - cy) * s, -(x - cx) * s + (y - cy) * c};
     };
-    const gfx::Bitmap small = areaResample(photo, static_cast<int>(2 * (kHalfW - kBorder)),
+    const gfx::Bitmap small = reduce(photo, static_cast<int>(2 * (kHalfW - kBorder)),
                                            static_cast<int>(2 * (kHalfH - kBorder)));
     p.fill([&](double x, double y) {
         auto [u, v] = local(x - 1.2, y - 1.8);
@@ -86,7 +86,7 @@ gfx::Bitmap customSaverPicture(const gfx::Bitmap& photo) {
            [](double, double y) { return mix(hex(0xF0F1F3), hex(0x9EA3AC), clamp01(y / 50)); });
     p.fill([](double x, double y) { return box(x, y, 6.5, 7.5, 58.5, 45.5, 1); }, hex(0x25282C));
     gfx::Bitmap out = p.flatten(kDialogFace);
-    const gfx::Bitmap screen = areaResample(photo, kRight - kLeft, kBottom - kTop);
+    const gfx::Bitmap screen = reduce(photo, kRight - kLeft, kBottom - kTop);
     out.copyFrom(screen, screen.bounds(), screen.bounds().offset(kLeft, kTop));
     return out;
 }

@@ -17,16 +17,6 @@ public:
     Rgb& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
     const Rgb& at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
 
-    // Blends colour over the pixel with the given opacity; outside the canvas nothing happens.
-    void blend(int x, int y, Rgb colour, double alpha) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-        Rgb& p = at(x, y);
-        p = mix(p, colour, alpha);
-    }
-
-    // Bilinear read with clamping at the edges, for distorted look-ups (reflections).
-    Rgb sample(double x, double y) const;
-
 private:
     int width_;
     int height_;

@@ -31,17 +31,4 @@ constexpr double clamp01(double x) { return x < 0 ? 0 : (x > 1 ? 1 : x); }
 constexpr Rgb mix(Rgb a, Rgb b, double t) { return a + (b - a) * t; }
 constexpr double mix(double a, double b, double t) { return a + (b - a) * t; }
 
-constexpr double smoothstep(double e0, double e1, double x) {
-    const double t = clamp01((x - e0) / (e1 - e0));
-    return t * t * (3 - 2 * t);
-}
-
-constexpr double luminance(Rgb c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; }
-
-// Keeps the hue while pushing a colour towards or away from its grey.
-constexpr Rgb saturate(Rgb c, double amount) {
-    const double y = luminance(c);
-    return Rgb{y, y, y} + (c - Rgb{y, y, y}) * amount;
-}
-
 }  // namespace mediagen

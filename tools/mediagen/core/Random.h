@@ -19,12 +19,6 @@ public:
     // Uniform in [0, 1).
     double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
     double uniform(double lo, double hi) { return lo + (hi - lo) * uniform(); }
-    // Uniform integer in [0, n).
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-    // Roughly normal, mean 0 and deviation 1 (sum of four uniforms).
-    double gaussian() {
-        return (uniform() + uniform() + uniform() + uniform() - 2.0) * 1.7320508075688772;
-    }
 
 private:
     std::uint64_t state_;

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tools/mediagen/imaging/Imaging.h"
+
 namespace mediagen {
 
 namespace {
@@ -43,6 +45,7 @@ struct Compressor {
 }  // namespace
 
 Bytes jpeg(const gfx::Bitmap& picture, int quality) {
+    startImaging();
     Compressor c;
     jpeg_mem_dest(&c.info, &c.buffer, &c.size);
     c.info.image_width = static_cast<JDIMENSION>(picture.width());
@@ -69,12 +72,12 @@ Bytes jpeg(const gfx::Bitmap& picture, int quality) {
     return Bytes(c.buffer, c.buffer + c.size);
 }
 
-Bytes jpegWithin(const gfx::Bitmap& picture, std::size_t minBytes, std::size_t maxBytes) {
+FittedJpeg jpegWithin(const gfx::Bitmap& picture, std::size_t minBytes, std::size_t maxBytes) {
     // File size grows with quality, so a binary search finds the best fit.
     int lo = kLowestQuality;
     int hi = kHighestQuality;
     Bytes best = jpeg(picture, lo);
-    if (best.size() > maxBytes) throw std::runtime_error("picture too detailed for its size limit");
+    if (best.size() > maxBytes) throw std::runtime_error("too detailed: even at quality " + std::to_string(kLowestQuality) + " its JPEG is larger than " + std::to_string(maxBytes) + " bytes");
     while (lo < hi) {
         const int mid = (lo + hi + 1) / 2;
         Bytes candidate = jpeg(picture, mid);
@@ -85,8 +88,8 @@ Bytes jpegWithin(const gfx::Bitmap& picture, std::size_t minBytes, std::size_t m
             hi = mid - 1;
         }
     }
-    if (best.size() < minBytes) throw std::runtime_error("picture too plain for its size limit");
-    return best;
+    if (best.size() < minBytes) throw std::runtime_error("too plain: even at quality " + std::to_string(kHighestQuality) + " its JPEG is smaller than " + std::to_string(minBytes) + " bytes");
+    return {std::move(best), lo};
 }
 
 }  // namespace mediagen

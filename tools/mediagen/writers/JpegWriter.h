@@ -8,8 +8,13 @@ namespace mediagen {
 // Baseline JFIF, YCbCr 4:2:0, optimised Huffman tables.
 Bytes jpeg(const gfx::Bitmap& picture, int quality);
 
+struct FittedJpeg {
+    Bytes bytes;
+    int quality = 0;
+};
+
 // The highest quality whose file is at most maxBytes long. Throws when even
 // the lowest quality tried is too large or the result is below minBytes.
-Bytes jpegWithin(const gfx::Bitmap& picture, std::size_t minBytes, std::size_t maxBytes);
+FittedJpeg jpegWithin(const gfx::Bitmap& picture, std::size_t minBytes, std::size_t maxBytes);
 
 }  // namespace mediagen
