@@ -7,7 +7,8 @@
 //
 // - start-up: from starting qv.scr /s to its window, and to the first frame
 //   of the first photograph (the centre of the screen lit by a horizontal
-//   outward wipe, the one effect enabled), the best and the median of five;
+//   outward wipe, the one effect enabled), and from the window to that
+//   frame, the best and the median of five;
 // - CPU: the whole process's CPU time over SECONDS (60 by default) of
 //   slideshow at the defaults (5 s pauses, every effect, the flag, music),
 //   and over SECONDS of a pause alone (a 60 s pause, the flag waving);
@@ -185,6 +186,12 @@ bool measureStart() {
                 *std::min_element(toWindow.begin(), toWindow.end()), median(toWindow));
     std::printf("start to first photograph: best %.0f ms, median %.0f ms\n",
                 *std::min_element(toPicture.begin(), toPicture.end()), median(toPicture));
+    std::vector<double> windowToPicture;
+    for (std::size_t run = 0; run < toPicture.size(); ++run)
+        windowToPicture.push_back(toPicture[run] - toWindow[run]);
+    std::printf("window to first photograph: best %.0f ms, median %.0f ms\n",
+                *std::min_element(windowToPicture.begin(), windowToPicture.end()),
+                median(windowToPicture));
     return true;
 }
 
