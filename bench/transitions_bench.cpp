@@ -1,12 +1,11 @@
-// Effects 1-16 per step, and picture preparation: decoding a photograph,
-// stretching it to the screen, the flag.
+// Effects 1-16 per step, and picture preparation: decoding a stored
+// photograph, stretching it to the screen, the flag.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 
-#include "bench/BenchPhotograph.h"
 #include "bench/EffectBenchSupport.h"
 #include "saver/transitions/JpegPictureDecoder.h"
 #include "toolkit/graphics/BmpFile.h"
@@ -14,8 +13,7 @@
 
 namespace {
 
-const effectbench::BenchPhotograph photograph;
-const std::string kPhotograph = photograph.path();
+const std::string kPhotograph = QV_RESOURCES_DIR "/IMAGE1.jpg";
 const std::string kFlags = QV_RESOURCES_DIR "/FLAGS.bmp";
 
 void decodePhotograph(benchmark::State& state) {
