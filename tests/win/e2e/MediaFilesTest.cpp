@@ -44,7 +44,9 @@ TEST_F(MediaFiles, SaverCopiesEveryStoredMediumAndRemovesTheCopiesWhenItEnds) {
     Process saver = startSaverIn(temp);
     ASSERT_NE(waitForSaverInFront(saver), nullptr);
     const std::vector<Copy> copies = saverCopies();
-    ASSERT_TRUE(waitUntil([&] { return fileExists(temp.file(copies.back().temporaryName)); }));
+    for (const Copy& copy : copies)
+        ASSERT_TRUE(waitUntil([&] { return fileWritten(temp.file(copy.temporaryName)); }))
+            << copy.temporaryName;
     for (const Copy& copy : copies)
         EXPECT_TRUE(readFile(temp.file(copy.temporaryName)) == readFile(sourceFile(copy.committedFile)))
             << copy.temporaryName << " differs from " << copy.committedFile;
@@ -69,7 +71,7 @@ TEST_F(MediaFiles, AReadOnlyLeftoverIsReplaced) {
 
     Process saver = startSaverIn(temp);
     ASSERT_NE(waitForSaverInFront(saver), nullptr);
-    ASSERT_TRUE(waitUntil([&] { return fileExists(temp.file("b39fjxdaa4.mid")); }));
+    ASSERT_TRUE(waitUntil([&] { return fileWritten(temp.file("b39fjxdaa4.mid")); }));
     EXPECT_TRUE(readFile(leftover) == readFile(sourceFile("saver/resources/FLAGS.bmp")));
     EXPECT_FALSE(GetFileAttributesA(leftover.c_str()) & FILE_ATTRIBUTE_READONLY);
     pressKey(VK_ESCAPE);

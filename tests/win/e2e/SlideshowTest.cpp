@@ -123,7 +123,7 @@ TEST(Slideshow, APhotographThatCannotBeDecodedEndsTheSaverSilently) {
                              {"WaitBetweenFrames", StoredValue::dword(4)}});
     ASSERT_NE(run.window(), nullptr);
     const std::string third = run.temp().file("l3jvbfr9a3.jpg");
-    ASSERT_TRUE(waitUntil([&] { return fileExists(third); }));
+    ASSERT_TRUE(waitUntil([&] { return fileWritten(third); }));
     // Picture 3 is read only after the first pause; spoil it before that.
     std::vector<unsigned char> spoilt = readFile(third);
     spoilt.resize(spoilt.size() / 3);

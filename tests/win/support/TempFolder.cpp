@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "toolkit/win32/Handles.h"
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -39,6 +41,12 @@ std::vector<std::string> foldersIn(const std::string& folder) { return entriesIn
 
 bool fileExists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool fileWritten(const std::string& path) {
+    const win::UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return static_cast<bool>(file);
 }
 
 std::vector<unsigned char> readFile(const std::string& path) {
