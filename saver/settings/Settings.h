@@ -2,8 +2,16 @@
 
 #include <string>
 
+// How a scaled photograph meets the screen's shape.
+enum class ScaleMode : int {
+    ToScreenShape = 0,    // pulled to the screen's shape, pixels repeated (the default)
+    FillScreen = 1,       // in proportion, covering the screen, the overhang cut
+    WholePhotograph = 2,  // in proportion, all of it, black bars beside or above
+};
+
 // The user settings, one process-wide record filled at start-up: the eight
-// of the setup dialog, and AllMonitors, which only the registry sets.
+// of the setup dialog, StretchMode, which it added later, and AllMonitors,
+// which only the registry sets.
 // Booleans are kept as 0 or 1 because the rest of the saver tests them
 // against 1, as the registry stores them.
 struct Settings {
@@ -15,6 +23,8 @@ struct Settings {
     int ShowFlag = 0;
     std::string TransEffects;
     std::string ShowPictures;
+    // Read only while StretchImagesToFit is on and RandomImagePosition off.
+    ScaleMode StretchMode = ScaleMode::ToScreenShape;
     // 1: a slideshow on every monitor; 0: on the primary one, the others black.
     int AllMonitors = 0;
 };
