@@ -112,6 +112,47 @@ BENCHMARK(startTick)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// One photograph prepared ahead with the flag, in the slices the pause hands
+// out, in each scaling mode: the whole time, the slices and the longest.
+void preparationAhead(benchmark::State& state) {
+    SaverPictures pictures;
+    pictures.screen.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    pictures.flags = gfx::loadBmpFile(kFlags);
+    Settings settings;
+    settings.StretchImagesToFit = 1;
+    settings.StretchMode = static_cast<ScaleMode>(state.range(2));
+    settings.ShowFlag = 1;
+    ProcessRandom random;
+    JpegPictureDecoder decoder;
+    TransitionEngine engine(pictures, settings, random, decoder);
+    engine.clearScreen();
+    double slices = 0;
+    double longestSlice = 0;
+    for (auto _ : state) {
+        engine.prepareAhead(kPhotograph);
+        double whole = 0;
+        for (bool more = true; more;) {
+            const Clock::time_point start = Clock::now();
+            more = engine.prepareAheadSlice();
+            const double t = secondsSince(start);
+            slices += 1;
+            longestSlice = std::max(longestSlice, t);
+            whole += t;
+        }
+        state.SetIterationTime(whole);
+    }
+    state.counters["slices"] = slices / static_cast<double>(state.iterations());
+    state.counters["longest_slice_ms"] = longestSlice * 1e3;
+}
+BENCHMARK(preparationAhead)
+    ->ArgsProduct({{1920}, {1080}, {0, 1, 2}})
+    ->ArgsProduct({{3840}, {2160}, {0, 1, 2}})
+    ->ArgsProduct({{7680}, {4320}, {0, 1, 2}})
+    ->ArgNames({"w", "h", "mode"})
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -12,6 +12,22 @@ int rowsFor(std::size_t pixels, int width) {
     return static_cast<int>(std::clamp<std::size_t>(rows, 1, INT_MAX));
 }
 
+// With SSE2 a smoothly scaled pixel costs about what three stretched ones
+// do, so a slice takes a millisecond or two; the plain code takes four
+// times as long, so its slices are a quarter of the size.
+std::size_t resampleCost() { return gfx::Resampler::hasSse2() ? 1 : 4; }
+
+// The parts of rows [top, bottom) outside the picture.
+void blackenAround(gfx::Bitmap& picture, const gfx::Rect& kept, int top, int bottom) {
+    const int width = picture.width();
+    const int keptTop = std::clamp(kept.top, top, bottom);
+    const int keptBottom = std::clamp(kept.bottom, top, bottom);
+    picture.fill({0, top, width, keptTop}, gfx::kBlack);
+    picture.fill({0, keptBottom, width, bottom}, gfx::kBlack);
+    picture.fill({0, keptTop, kept.left, keptBottom}, gfx::kBlack);
+    picture.fill({kept.right, keptTop, width, keptBottom}, gfx::kBlack);
+}
+
 }  // namespace
 
 PicturePreparation::PicturePreparation(SaverPictures& pictures, const Settings& settings,
@@ -26,7 +42,9 @@ PicturePreparation::Request PicturePreparation::requestFor(const std::string& pa
     if (settings_.RandomImagePosition == 1)
         r.layout = Layout::AtRandom;
     else if (settings_.StretchImagesToFit == 1)
-        r.layout = Layout::Stretch;
+        r.layout = settings_.StretchMode == ScaleMode::FillScreen        ? Layout::Cover
+                   : settings_.StretchMode == ScaleMode::WholePhotograph ? Layout::Fit
+                                                                          : Layout::Stretch;
     else
         r.layout = Layout::Plain;
     r.flag = settings_.ShowFlag == 1;
@@ -36,13 +54,17 @@ PicturePreparation::Request PicturePreparation::requestFor(const std::string& pa
 void PicturePreparation::begin(const std::string& path) {
     request_ = requestFor(path);
     gfx::Bitmap& composed = pictures_.composed;
-    if (composed.empty()) composed.resize(request_.width, request_.height);
+    const bool smooth = request_.layout == Layout::Cover || request_.layout == Layout::Fit;
+    // The smooth scaler draws only onto a picture of the screen's size.
+    if (composed.empty() || (smooth && (composed.width() != request_.width ||
+                                        composed.height() != request_.height)))
+        composed.resize(request_.width, request_.height);
     stage_ = Stage::ComposedBlack;
     nextRow_ = 0;
-    // A stretched photograph covers every pixel: blacking them out first
-    // would only double the cost on large screens.
-    const bool stretchCoversAll = !path.empty() && request_.layout == Layout::Stretch &&
-                                  composed.width() == request_.width &&
+    // A scaled photograph covers every pixel or blackens the rest itself:
+    // blacking them all out first would only double the cost on large screens.
+    const bool scaled = request_.layout == Layout::Stretch || smooth;
+    const bool stretchCoversAll = !path.empty() && scaled && composed.width() == request_.width &&
                                   composed.height() == request_.height;
     if (stretchCoversAll) stage_ = after(Stage::ComposedBlack);
 }
@@ -92,6 +114,8 @@ bool PicturePreparation::advance(std::size_t pixels) {
         case Stage::Layout:
             if (request_.layout == Layout::Stretch) {
                 stretchBand(pixels);
+            } else if (request_.layout == Layout::Cover || request_.layout == Layout::Fit) {
+                resampleBand(pixels);
             } else {
                 pictures_.composed = source;
                 stage_ = after(stage_);
@@ -129,6 +153,31 @@ void PicturePreparation::stretchBand(std::size_t pixels) {
     const int rows = std::min(rowsFor(pixels, request_.width), end - nextRow_);
     composed.stretchFrom(pictures_.source, {0, 0, request_.width, request_.height},
                          {0, nextRow_, request_.width, nextRow_ + rows});
+    nextRow_ += rows;
+    if (nextRow_ >= end) {
+        stage_ = after(stage_);
+        nextRow_ = 0;
+    }
+}
+
+const gfx::Resampler& PicturePreparation::resampler() {
+    const int w = request_.width;
+    const int h = request_.height;
+    const gfx::Rect placed = request_.layout == Layout::Cover
+                                 ? gfx::coveringRect(kSourceWidth, kSourceHeight, w, h)
+                                 : gfx::fittingRect(kSourceWidth, kSourceHeight, w, h);
+    if (!resampler_ || !resampler_->sameGeometry(kSourceWidth, kSourceHeight, placed, w, h))
+        resampler_.emplace(kSourceWidth, kSourceHeight, placed, w, h);
+    return *resampler_;
+}
+
+void PicturePreparation::resampleBand(std::size_t pixels) {
+    gfx::Bitmap& composed = pictures_.composed;
+    const int end = std::min(request_.height, composed.height());
+    const int rows = std::min(rowsFor(pixels / resampleCost(), request_.width), end - nextRow_);
+    const gfx::Resampler& scaler = resampler();
+    blackenAround(composed, scaler.covered(), nextRow_, nextRow_ + rows);
+    scaler.draw(pictures_.source, composed, nextRow_, nextRow_ + rows);
     nextRow_ += rows;
     if (nextRow_ >= end) {
         stage_ = after(stage_);

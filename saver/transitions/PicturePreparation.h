@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "saver/settings/Settings.h"
 #include "saver/transitions/RandomSource.h"
 #include "saver/transitions/SaverPictures.h"
+#include "toolkit/graphics/Resampler.h"
 
 // Lays out the next photograph in the composed picture (decode, black, stretch
 // or place, flag) as a series of bounded slices, so that most of it can be
@@ -37,7 +39,9 @@ public:
 
 private:
     enum class Stage { Idle, ComposedBlack, SourceBlack, Decode, Layout, Flag, Placement };
-    enum class Layout { Stretch, Plain, AtRandom };
+    // Stretch pulls the photograph to the screen's shape; Cover and Fit keep
+    // its proportions, smoothly scaled.
+    enum class Layout { Stretch, Cover, Fit, Plain, AtRandom };
     struct Request {
         std::string path;
         int width = 0;
@@ -50,6 +54,9 @@ private:
     Request requestFor(const std::string& path) const;
     void blackenComposed(std::size_t pixels);
     void stretchBand(std::size_t pixels);
+    void resampleBand(std::size_t pixels);
+    // The scaler for this request's screen, made again only for another size.
+    const gfx::Resampler& resampler();
     void drawFlag();
     // The next stage with work to do after `stage`, for this request.
     Stage after(Stage stage) const;
@@ -60,4 +67,5 @@ private:
     Request request_;
     Stage stage_ = Stage::Idle;
     int nextRow_ = 0;
+    std::optional<gfx::Resampler> resampler_;
 };

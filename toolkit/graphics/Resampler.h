@@ -30,14 +30,21 @@ public:
 
     // Draws target rows [top, bottom) of the covered rectangle from source,
     // which must have the size given at construction; rows outside it are
-    // left alone. Records the rectangle drawn as damage of target.
+    // left alone. Records the rectangle drawn as damage of target. Uses the
+    // processor's SSE2 where it has it: the bytes are the same either way.
     void draw(const Bitmap& source, Bitmap& target, int top, int bottom) const;
+
+    enum class Path { Plain, Sse2 };
+    static bool hasSse2();
+    // The same with a path of the caller's choosing (Sse2 only where hasSse2()).
+    void draw(const Bitmap& source, Bitmap& target, int top, int bottom, Path path) const;
 
     bool sameGeometry(int sourceWidth, int sourceHeight, Rect placed, int targetWidth,
                       int targetHeight) const;
 
     // One output pixel's taps along an axis: the first source index and
-    // weights summing to kOne.
+    // weights summing to kOne, padded with a zero to an even count so that
+    // vector code can take them in pairs.
     static constexpr int kWeightBits = 14;
     static constexpr int kOne = 1 << kWeightBits;
     struct Taps {
@@ -49,6 +56,10 @@ public:
         std::vector<Taps> taps;  // one per covered output pixel
         std::vector<std::int16_t> weights;
     };
+    // Between the two passes a source row is filtered down the columns into
+    // four 16-bit channels a pixel (blue, green, red, unused) holding
+    // kMiddleBits bits below a channel's unit.
+    static constexpr int kMiddleBits = 6;
 
 private:
     int sourceWidth_;

@@ -15,6 +15,7 @@ struct Layout {
     const char* name;
     int randomPosition;
     int stretch;
+    ScaleMode scale = ScaleMode::ToScreenShape;
 };
 
 struct AheadCase {
@@ -31,6 +32,7 @@ void PrintTo(const AheadCase& c, std::ostream* out) {
 void configure(TransitionRig& rig, const AheadCase& c) {
     rig.settings.RandomImagePosition = c.layout.randomPosition;
     rig.settings.StretchImagesToFit = c.layout.stretch;
+    rig.settings.StretchMode = c.layout.scale;
     rig.settings.ShowFlag = c.showFlag;
     rig.pictures.flags.resize(1600, 116);
     for (int y = 0; y < 116; ++y)
@@ -89,13 +91,18 @@ TEST_P(PreparedAhead, StartsTheSameTransitionAsPreparingOnTheSpot) {
 constexpr Layout kStretch{"stretch", 0, 1};
 constexpr Layout kRandom{"random", 1, 0};
 constexpr Layout kPlain{"plain", 0, 0};
+constexpr Layout kFilling{"filling", 0, 1, ScaleMode::FillScreen};
+constexpr Layout kWhole{"whole", 0, 1, ScaleMode::WholePhotograph};
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, PreparedAhead,
     ::testing::Values(AheadCase{kStretch, 1, 1920, 1080}, AheadCase{kStretch, 0, 1023, 767},
                       AheadCase{kStretch, 1, 640, 480}, AheadCase{kRandom, 1, 1280, 1024},
                       AheadCase{kRandom, 1, 1024, 768}, AheadCase{kRandom, 0, 1920, 1080},
-                      AheadCase{kPlain, 1, 1280, 1024}, AheadCase{kPlain, 0, 800, 600}));
+                      AheadCase{kPlain, 1, 1280, 1024}, AheadCase{kPlain, 0, 800, 600},
+                      AheadCase{kFilling, 1, 1920, 1080}, AheadCase{kFilling, 0, 1023, 767},
+                      AheadCase{kWhole, 1, 1920, 1080}, AheadCase{kWhole, 0, 768, 1024},
+                      AheadCase{kWhole, 1, 640, 480}));
 
 TEST(PreparationAhead, LargeScreensArePreparedInManySlices) {
     TransitionRig rig(7680, 4320);
