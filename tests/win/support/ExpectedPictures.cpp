@@ -4,6 +4,7 @@
 #include "tests/win/support/TempFolder.h"
 #include "toolkit/graphics/BmpFile.h"
 #include "toolkit/graphics/JpegDecoder.h"
+#include "toolkit/graphics/Resampler.h"
 
 namespace bench {
 
@@ -46,6 +47,14 @@ gfx::Bitmap preparedScreen(const gfx::Bitmap& photograph, Placement placement, i
             screen.copyFrom(photograph, {0, 0, kBaseWidth, kBaseHeight},
                             {randomX, randomY, randomX + kBaseWidth, randomY + kBaseHeight});
             break;
+        case Placement::Filling:
+        case Placement::Whole: {
+            const int pw = photograph.width(), ph = photograph.height();
+            const gfx::Rect placed = placement == Placement::Filling ? gfx::coveringRect(pw, ph, width, height)
+                                                                     : gfx::fittingRect(pw, ph, width, height);
+            gfx::Resampler(pw, ph, placed, width, height).draw(photograph, screen, 0, height);
+            break;
+        }
     }
     if (withFlag) {
         gfx::Bitmap flag = flagFrame(1);

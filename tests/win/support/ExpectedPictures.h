@@ -8,7 +8,9 @@
 
 namespace bench {
 
-enum class Placement { Stretch, Plain, Random };
+// Stretch pulls the photograph to the screen's shape; Filling and Whole
+// scale it in proportion, covering the screen or between black bars.
+enum class Placement { Stretch, Plain, Random, Filling, Whole };
 
 // The committed photograph n, decoded, and the flag strip.
 gfx::Bitmap committedPhotograph(int number);
