@@ -41,6 +41,16 @@ std::optional<std::int32_t> storedDword(RegistryAccess& registry, const char* na
     return std::nullopt;
 }
 
+// Only the three modes there are; anything else is the mode of old, and is
+// left in the registry for OK to replace.
+ScaleMode loadScaleMode(RegistryAccess& registry) {
+    switch (storedDword(registry, SettingName::StretchMode).value_or(0)) {
+        case static_cast<std::int32_t>(ScaleMode::FillScreen): return ScaleMode::FillScreen;
+        case static_cast<std::int32_t>(ScaleMode::WholePhotograph): return ScaleMode::WholePhotograph;
+        default: return ScaleMode::ToScreenShape;
+    }
+}
+
 std::int32_t loadDword(RegistryAccess& registry, const char* name, std::int32_t fallback) {
     if (const auto stored = storedDword(registry, name)) return *stored;
     openForWriting(registry);
@@ -106,6 +116,7 @@ void loadSettings(RegistryAccess& registry, Settings& settings) {
     // Random placement and stretching to the full screen exclude each other.
     if (settings.RandomImagePosition == 1 && settings.StretchImagesToFit == 1)
         settings.StretchImagesToFit = 0;
+    settings.StretchMode = loadScaleMode(registry);
 
     settings.WaitBetweenFrames =
         std::clamp(loadDword(registry, SettingName::WaitBetweenFrames, SettingDefault::WaitBetweenFrames),
@@ -135,4 +146,5 @@ void saveSettings(RegistryAccess& registry, const Settings& settings) {
     registry.writeDword(SettingName::PlayMusic, settings.PlayMusic);
     registry.writeString(SettingName::MusicDir, settings.MusicDir);
     registry.writeString(SettingName::ShowPictures, settings.ShowPictures);
+    registry.writeDword(SettingName::StretchMode, static_cast<std::int32_t>(settings.StretchMode));
 }

@@ -21,6 +21,7 @@ inline constexpr char ShowFlag[] = "ShowFlag";
 inline constexpr char TransEffects[] = "TransEffects";
 inline constexpr char ShowPictures[] = "ShowPictures";
 inline constexpr char AllMonitors[] = "AllMonitors";
+inline constexpr char StretchMode[] = "StretchMode";
 }  // namespace SettingName
 
 // What the loader writes back when a stored value is missing or unusable.
@@ -46,15 +47,18 @@ inline constexpr std::int32_t MaxWaitBetweenFrames = 60;
 inline constexpr char MusicDirBlankTrace[] = "MusicDir = blank??";
 
 // Fills every field of settings from the product key, writing a default back
-// for each value that is missing or unusable. Corrections (exclusive
-// placement, pause range, final backslash) change the record only. A default
-// that cannot be written raises RegistryError; it is not caught here.
+// for each value that is missing or unusable, except StretchMode: whatever
+// else is stored there reads as ToScreenShape and stays as it is, so a key
+// written before the setting existed keeps its values. Corrections
+// (exclusive placement, pause range, final backslash) change the record
+// only. A default that cannot be written raises RegistryError; it is not
+// caught here.
 void loadSettings(RegistryAccess& registry, Settings& settings);
 
-// Writes the eight values of the setup dialog to the product key, creating it when
+// Writes the values of the setup dialog to the product key, creating it when
 // missing, in the order the setup dialog saves them: WaitBetweenFrames,
 // StretchImagesToFit, RandomImagePosition, ShowFlag, TransEffects,
-// PlayMusic, MusicDir, ShowPictures; AllMonitors, which the dialog does not
-// show, stays as stored. A failed write raises RegistryError;
-// the values written before it stay written.
+// PlayMusic, MusicDir, ShowPictures, then StretchMode, which came later;
+// AllMonitors, which the dialog does not show, stays as stored. A failed
+// write raises RegistryError; the values written before it stay written.
 void saveSettings(RegistryAccess& registry, const Settings& settings);

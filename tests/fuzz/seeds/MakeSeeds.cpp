@@ -223,6 +223,8 @@ int main(int argc, char** argv) {
     write(settings / "short-dword", registry(1, {{2, 0, "\x07"}, {3, 0, dword(1) + "x"}}));
     write(settings / "writes-fail", registry(1 | 4, {{0, 0, dword(0)}, {4, 1, ""}}));
     write(settings / "key-cannot-be-made", registry(2, {}));
+    write(settings / "stretch-mode", registry(1, {{10, 0, dword(2)}, {0, 0, dword(0)}}));
+    write(settings / "stretch-mode-bad", registry(1 | 4, {{10, 0, dword(7)}, {10, 1, "1"}}));
 
     const fs::path commandLines = root / "run_mode" / "corpus";
     const std::pair<const char*, std::string> lines[] = {

@@ -3,15 +3,17 @@
 //
 // Input: one byte of switches (bit 0: the product key exists, bit 1: it
 // cannot be created, bit 2: writes fail), then values, each as
-//   name (byte: one of the nine settings, or another name), type (byte),
+//   name (byte: one of the ten settings, or another name), type (byte),
 //   length (byte; 255 is followed by two more bytes, little-endian), bytes.
 //
 // Checked: only the registry error of a refused write escapes; the record
-// always satisfies what the rest of the saver relies on; and a second load
-// reads back the same record without writing anything.
+// always satisfies what the rest of the saver relies on; StretchMode is
+// never written; and a second load reads back the same record without
+// writing anything.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -32,13 +34,15 @@ const char* const kNames[] = {
     SettingName::ShowPictures,
     SettingName::AllMonitors,
     "SomethingElse",
+    SettingName::StretchMode,
 };
 const RegistryValueType kTypes[] = {RegistryValueType::Dword, RegistryValueType::String,
                                     RegistryValueType::ExpandString, RegistryValueType::Other};
 
 auto fields(const Settings& s) {
     return std::tie(s.RandomImagePosition, s.StretchImagesToFit, s.WaitBetweenFrames, s.PlayMusic,
-                    s.MusicDir, s.ShowFlag, s.TransEffects, s.ShowPictures, s.AllMonitors);
+                    s.MusicDir, s.ShowFlag, s.TransEffects, s.ShowPictures, s.StretchMode,
+                    s.AllMonitors);
 }
 
 bool isFlag(int value) { return value == 0 || value == 1; }
@@ -55,6 +59,16 @@ void checkRecord(const Settings& s) {
             s.WaitBetweenFrames <= MaxWaitBetweenFrames);
     require(usableText(s.MusicDir) && s.MusicDir.back() == '\\');
     require(usableText(s.TransEffects) && usableText(s.ShowPictures));
+    require(s.StretchMode == ScaleMode::ToScreenShape || s.StretchMode == ScaleMode::FillScreen ||
+            s.StretchMode == ScaleMode::WholePhotograph);
+}
+
+// StretchMode is never written by the loader: it holds what was stored.
+void checkStretchModeUntouched(const MemoryRegistry& registry,
+                               const std::optional<MemoryRegistry::Value>& stored) {
+    for (const MemoryRegistry::Write& write : registry.writes())
+        require(write.name != SettingName::StretchMode);
+    require(registry.value(ProductKeyPath, SettingName::StretchMode) == stored);
 }
 
 }  // namespace
@@ -73,15 +87,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     registry.failKeyCreation(switches & 2);
     registry.failWrites(switches & 4);
+    const auto storedMode = registry.value(ProductKeyPath, SettingName::StretchMode);
 
     Settings first;
     try {
         loadSettings(registry, first);
     } catch (const RegistryError&) {
         require(switches & 6);  // only a refused write may end the load
+        checkStretchModeUntouched(registry, storedMode);
         return 0;
     }
     checkRecord(first);
+    checkStretchModeUntouched(registry, storedMode);
     require(!registry.keyOpen());
 
     const std::size_t writes = registry.writes().size();

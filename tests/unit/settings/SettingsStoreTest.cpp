@@ -16,7 +16,7 @@ using Write = MemoryRegistry::Write;
 
 auto fields(const Settings& s) {
     return std::tie(s.RandomImagePosition, s.StretchImagesToFit, s.WaitBetweenFrames, s.PlayMusic, s.MusicDir,
-                    s.ShowFlag, s.TransEffects, s.ShowPictures, s.AllMonitors);
+                    s.ShowFlag, s.TransEffects, s.ShowPictures, s.StretchMode, s.AllMonitors);
 }
 
 Write written(const std::string& name, const Value& value) { return {ProductKeyPath, name, value}; }
@@ -33,6 +33,7 @@ std::map<std::string, Value> storedValues() {
         {"ShowFlag", Value::dword(0)},
         {"TransEffects", Value::text("101")},
         {"ShowPictures", Value::text("01100000000000000001")},
+        {"StretchMode", Value::dword(2)},
         {"AllMonitors", Value::dword(0)},
     };
 }
@@ -47,6 +48,7 @@ Settings storedRecord() {
     s.ShowFlag = 0;
     s.TransEffects = "101";
     s.ShowPictures = "01100000000000000001";
+    s.StretchMode = ScaleMode::WholePhotograph;
     s.AllMonitors = 0;
     return s;
 }
@@ -94,6 +96,7 @@ TEST_F(SettingsLoader, FirstRunCreatesTheKeyWithAllNineDefaultsInOrder) {
     expected.ShowFlag = 1;
     expected.TransEffects = std::string(30, '1');
     expected.ShowPictures = std::string(20, '1');
+    expected.StretchMode = ScaleMode::ToScreenShape;
     expected.AllMonitors = 1;
     EXPECT_EQ(fields(settings), fields(expected));
     EXPECT_FALSE(registry.keyOpen());
@@ -265,6 +268,64 @@ TEST(SettingsLoaderTable, ReplacesUnusableValuesAndCorrectsOnlyTheRecord) {
     }
 }
 
+// How a scaled photograph meets the screen is the one value the loader never
+// writes: only the DWORDs 0, 1 and 2 are modes, anything else is mode 0 in
+// the record and stays in the registry as it was.
+TEST(SettingsLoaderTable, StretchModeReadsOnlyItsThreeModesAndIsNeverWritten) {
+    struct Case {
+        const char* what;
+        std::optional<Value> stored;  // nullopt: missing
+        ScaleMode expected;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, ScaleMode::ToScreenShape},
+        {"0", Value::dword(0), ScaleMode::ToScreenShape},
+        {"1", Value::dword(1), ScaleMode::FillScreen},
+        {"2", Value::dword(2), ScaleMode::WholePhotograph},
+        {"7", Value::dword(7), ScaleMode::ToScreenShape},
+        {"-1", Value::dword(0xFFFFFFFF), ScaleMode::ToScreenShape},
+        {"3, the next number", Value::dword(3), ScaleMode::ToScreenShape},
+        {"text \"1\"", Value::text("1"), ScaleMode::ToScreenShape},
+        {"expandable text \"2\"", Value::expandText("2"), ScaleMode::ToScreenShape},
+        {"two binary bytes", Value::binary(std::string("\x01\0", 2)), ScaleMode::ToScreenShape},
+        {"four binary bytes of a 1", Value::binary(std::string("\x01\0\0\0", 4)),
+         ScaleMode::ToScreenShape},
+        {"a DWORD of two bytes", Value{RegistryValueType::Dword, std::string("\x01\0", 2)},
+         ScaleMode::ToScreenShape},
+        {"empty binary", Value::binary(""), ScaleMode::ToScreenShape},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::map<std::string, Value> values = storedValues();
+        values.erase("StretchMode");
+        if (c.stored) values.insert_or_assign("StretchMode", *c.stored);
+        MemoryRegistry caseRegistry;
+        store(caseRegistry, values);
+        Settings loaded;
+
+        loadSettings(caseRegistry, loaded);
+
+        Settings expected = storedRecord();
+        expected.StretchMode = c.expected;
+        EXPECT_EQ(fields(loaded), fields(expected));
+        EXPECT_TRUE(caseRegistry.writes().empty());
+        EXPECT_EQ(caseRegistry.value(ProductKeyPath, "StretchMode"), c.stored);
+    }
+}
+
+// Where the other values are missing too, their defaults are written and
+// StretchMode still is not.
+TEST(SettingsLoaderTable, ABadStretchModeIsLeftAloneWhileTheOthersGetTheirDefaults) {
+    MemoryRegistry registry;
+    store(registry, {{"StretchMode", Value::text("2")}});
+    Settings loaded;
+    loadSettings(registry, loaded);
+    EXPECT_EQ(loaded.StretchMode, ScaleMode::ToScreenShape);
+    EXPECT_EQ(registry.writes().size(), 9u);
+    for (const Write& w : registry.writes()) EXPECT_NE(w.name, "StretchMode");
+    EXPECT_EQ(registry.value(ProductKeyPath, "StretchMode"), Value::text("2"));
+}
+
 TEST_F(SettingsLoader, TracesTheMusicFolderReadAndABlankOne) {
     struct Case {
         const char* what;
@@ -340,7 +401,7 @@ TEST_F(SettingsLoader, ADefaultThatCannotBeStoredEndsTheLoadNamingTheValue) {
     }
 }
 
-TEST(SettingsSave, WritesAllEightInTheDialogsOrderCreatingTheKey) {
+TEST(SettingsSave, WritesTheEightInTheDialogsOrderThenStretchModeCreatingTheKey) {
     MemoryRegistry registry;
     Settings record = storedRecord();
     record.StretchImagesToFit = 1;  // both placement flags on are written as they are
@@ -354,6 +415,7 @@ TEST(SettingsSave, WritesAllEightInTheDialogsOrderCreatingTheKey) {
         written("PlayMusic", Value::dword(0)),
         written("MusicDir", Value::text("d:\\music\\")),
         written("ShowPictures", Value::text("01100000000000000001")),
+        written("StretchMode", Value::dword(2)),
     };
     EXPECT_EQ(registry.writes(), expected);
     EXPECT_FALSE(registry.keyOpen());
@@ -367,12 +429,25 @@ TEST(SettingsSave, WritesAllEightInTheDialogsOrderCreatingTheKey) {
     EXPECT_EQ(fields(loaded), fields(record));
 }
 
+TEST(SettingsSave, WritesEachStretchModeAsItsNumber) {
+    for (const auto& [mode, number] : {std::pair{ScaleMode::ToScreenShape, 0u},
+                                       std::pair{ScaleMode::FillScreen, 1u},
+                                       std::pair{ScaleMode::WholePhotograph, 2u}}) {
+        MemoryRegistry registry;
+        Settings record = storedRecord();
+        record.StretchMode = mode;
+        saveSettings(registry, record);
+        EXPECT_EQ(registry.value(ProductKeyPath, "StretchMode"), Value::dword(number));
+    }
+}
+
 TEST(SettingsSave, AFailedWriteStopsThereKeepingTheValuesBefore) {
     struct Case {
         const char* failing;
         std::size_t writtenBefore;
     };
-    for (const Case c : {Case{"WaitBetweenFrames", 0}, Case{"PlayMusic", 5}, Case{"ShowPictures", 7}}) {
+    for (const Case c : {Case{"WaitBetweenFrames", 0}, Case{"PlayMusic", 5}, Case{"ShowPictures", 7},
+                         Case{"StretchMode", 8}}) {
         MemoryRegistry registry;
         registry.failWritesOf(c.failing);
         try {
