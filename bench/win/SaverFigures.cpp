@@ -130,11 +130,15 @@ private:
     std::string proc_;
 };
 
+// The way of scaling measured (StretchMode), or none stored.
+int scaleMode = -1;
+
 void writeSettings(const std::string& effects, int pause) {
     const RegistryProbe key = productKey();
     key.deleteKey();
     if (!effects.empty()) key.write("TransEffects", StoredValue::text(effects));
     if (pause > 0) key.write("WaitBetweenFrames", StoredValue::dword(static_cast<DWORD>(pause)));
+    if (scaleMode >= 0) key.write("StretchMode", StoredValue::dword(static_cast<DWORD>(scaleMode)));
 }
 
 // Ends the saver as a key would, and waits for it.
@@ -264,7 +268,10 @@ bool measurePause(int spanSeconds) {
 
 int main(int argc, char** argv) {
     const int spanSeconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
-    std::printf("screen %d x %d\n", screenWidth(), screenHeight());
+    if (argc > 2) scaleMode = std::atoi(argv[2]);
+    std::printf("screen %d x %d", screenWidth(), screenHeight());
+    if (scaleMode >= 0) std::printf(", StretchMode %d", scaleMode);
+    std::printf("\n");
     const bool measured =
         measureStart() && measureSlideshow(spanSeconds) && measurePause(spanSeconds);
     productKey().deleteKey();
