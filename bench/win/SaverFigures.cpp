@@ -23,16 +23,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/win/support/LinuxProcess.h"
 #include "tests/win/support/SaverUnderTest.h"
 #include "tests/win/support/ScreenPixels.h"
 #include "tests/win/support/Wait.h"
-#include "toolkit/win32/Handles.h"
 
 using namespace bench;
 using Clock = std::chrono::steady_clock;
@@ -54,56 +52,18 @@ double seconds(const FILETIME& t) {
     return static_cast<double>(value.QuadPart) / 1e7;
 }
 
-std::string readWhole(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-bool startsWithNoCase(const std::string& text, const std::string& prefix) {
-    return text.size() >= prefix.size() &&
-           _strnicmp(text.c_str(), prefix.c_str(), prefix.size()) == 0;
-}
-
-// Under Wine the saver is a Linux process, and Z: shows its /proc entry
-// (found by its command line, which Wine makes the Windows one). Its
-// counters there are the whole truth: Wine's GetProcessTimes for another
-// process misses most of its CPU time, and it keeps no private bytes.
-std::string procFolderOf(const std::string& program) {
-    WIN32_FIND_DATAA found;
-    win::UniqueFind search(FindFirstFileA("Z:\\proc\\*", &found));
-    if (!search) return {};
-    do {
-        const std::string name = found.cFileName;
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        const std::string folder = "Z:\\proc\\" + name + "\\";
-        if (startsWithNoCase(readWhole(folder + "cmdline"), program)) return folder;
-    } while (FindNextFileA(search.get(), &found));
-    return {};
-}
-
-// A running saver's CPU time and private bytes.
+// A running saver's CPU time and private bytes: under Wine from Linux, which
+// sees all of them.
 class SaverCounters {
 public:
     explicit SaverCounters(const Process& saver)
-        : process_(saver.handle()), proc_(procFolderOf(saverProgram())) {}
+        : process_(saver.handle()), linux_(LinuxProcess::find({saverProgram()})) {}
 
-    const char* source() const { return proc_.empty() ? "Windows" : "Linux /proc"; }
+    const char* source() const { return linux_ ? "Linux /proc" : "Windows"; }
 
     // User and kernel time of the whole process so far.
     double cpuSeconds() const {
-        if (!proc_.empty()) {
-            // Fields 14 and 15, utime and stime, in ticks of 1/100 s, counted
-            // after the program name, which may hold blanks.
-            const std::string stat = readWhole(proc_ + "stat");
-            std::istringstream fields(stat.substr(stat.rfind(')') + 1));
-            std::string skipped;
-            for (int field = 3; field < 14; ++field) fields >> skipped;
-            double user = 0, kernel = 0;
-            fields >> user >> kernel;
-            return (user + kernel) / 100.0;
-        }
+        if (linux_) return linux_->cpuSeconds();
         FILETIME created, exited, kernel, user;
         if (!GetProcessTimes(process_, &created, &exited, &kernel, &user)) return 0;
         return seconds(kernel) + seconds(user);
@@ -111,12 +71,7 @@ public:
 
     // Under Wine its resident anonymous memory, which holds every picture.
     double privateBytes() const {
-        if (!proc_.empty()) {
-            std::istringstream status(readWhole(proc_ + "status"));
-            for (std::string line; std::getline(status, line);)
-                if (line.rfind("RssAnon:", 0) == 0) return std::atof(line.c_str() + 8) * 1024.0;
-            return 0;
-        }
+        if (linux_) return linux_->residentAnonymousBytes();
         PROCESS_MEMORY_COUNTERS_EX counters = {};
         counters.cb = sizeof counters;
         if (!GetProcessMemoryInfo(process_, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
@@ -127,7 +82,7 @@ public:
 
 private:
     HANDLE process_;
-    std::string proc_;
+    std::optional<LinuxProcess> linux_;
 };
 
 // The way of scaling measured (StretchMode), or none stored.
@@ -177,7 +132,8 @@ bool measureStart() {
         }
         toWindow.push_back(millisecondsSince(start));
         bool lit = false;
-        while (!(lit = !isBlack(screenPixel(cx, cy))) && millisecondsSince(start) < kPatience.count())
+        while (!(lit = !isBlack(screenPixel(cx, cy))) &&
+               millisecondsSince(start) < kPatience.count())
             Sleep(1);
         if (!lit) {
             std::printf("the first photograph never showed\n");
@@ -212,10 +168,11 @@ void measureSpan(const char* what, const Process& saver, int spanSeconds) {
     }
     const double cpu = counters.cpuSeconds() - cpuBefore;
     const double wall = millisecondsSince(start) / 1000.0;
-    std::printf("%s: CPU %.2f s over %.0f s = %.2f s per minute (%.1f %% of one core); "
-                "peak private bytes %.0f MiB (counted by %s)\n",
-                what, cpu, wall, cpu * 60.0 / wall, cpu * 100.0 / wall, peak / (1024.0 * 1024.0),
-                counters.source());
+    std::printf(
+        "%s: CPU %.2f s over %.0f s = %.2f s per minute (%.1f %% of one core); "
+        "peak private bytes %.0f MiB (counted by %s)\n",
+        what, cpu, wall, cpu * 60.0 / wall, cpu * 100.0 / wall, peak / (1024.0 * 1024.0),
+        counters.source());
 }
 
 // The middle row of the screen: a horizontal outward wipe changes it at every
@@ -249,12 +206,13 @@ bool measurePause(int spanSeconds) {
     // The transition has ended when the middle row, lit, stands still.
     gfx::Bitmap last(1, 1);
     const bool standing = window && waitUntil([&] {
-        const gfx::Bitmap now = middleRow();
-        const bool still = now == last && !isBlack(now.pixel(now.width() / 2, 0));
-        last = now;
-        if (!still) Sleep(300);
-        return still;
-    });
+                              const gfx::Bitmap now = middleRow();
+                              const bool still =
+                                  now == last && !isBlack(now.pixel(now.width() / 2, 0));
+                              last = now;
+                              if (!still) Sleep(300);
+                              return still;
+                          });
     if (!standing) {
         std::printf("the first picture never stood\n");
         return false;

@@ -1,5 +1,6 @@
 #include "saver/app/Preview.h"
 
+#include "saver/app/PreviewHost.h"
 #include "saver/settings/MediaFiles.h"
 #include "saver/settings/ResourceFile.h"
 #include "toolkit/graphics/BmpFile.h"
@@ -31,14 +32,11 @@ void showThumbnail(HDC host, const std::string& file, int number) {
 // Draws until the host hides or goes, or the program is asked to end (a
 // log-off, say).
 void cycleThumbnails(HWND host, const std::string& thumbnailFile) {
-    win::Application& app = win::Application::instance();
     // A handle of no window, or one destroyed before it showed, would be
-    // waited for forever while holding the semaphore: give up instead.
-    while (!IsWindowVisible(host)) {
-        if (!IsWindow(host) || app.terminated()) return;
-        app.processMessages();
-        Sleep(0);
-    }
+    // waited for forever while holding the semaphore: give up instead, as
+    // for a host that is no preview window.
+    if (refusedPreviewHost(host) || !waitUntilHostShows(host)) return;
+    win::Application& app = win::Application::instance();
     win::WindowDc canvas(host);
     int number = 1;
     int passes = 1;

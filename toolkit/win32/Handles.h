@@ -65,6 +65,10 @@ struct IconTraits {
     static HICON invalid() { return nullptr; }
     static void close(HICON h) { DestroyIcon(h); }
 };
+struct WinEventHookTraits {
+    static HWINEVENTHOOK invalid() { return nullptr; }
+    static void close(HWINEVENTHOOK h) { UnhookWinEvent(h); }
+};
 struct WindowTraits {
     static HWND invalid() { return nullptr; }
     static void close(HWND h) {
@@ -80,6 +84,7 @@ using UniqueLibrary = Unique<HMODULE, LibraryTraits>;
 using UniqueGdiObject = Unique<HGDIOBJ, GdiObjectTraits>;
 using UniqueMemoryDc = Unique<HDC, MemoryDcTraits>;
 using UniqueIcon = Unique<HICON, IconTraits>;
+using UniqueWinEventHook = Unique<HWINEVENTHOOK, WinEventHookTraits>;
 using UniqueWindow = Unique<HWND, WindowTraits>;
 
 // A window's device context from GetDC, given back with ReleaseDC.

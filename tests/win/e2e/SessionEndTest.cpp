@@ -156,4 +156,18 @@ TEST_F(SessionEnd, ThePreviewEndsWithoutLeavingItsThumbnail) {
     }
 }
 
+TEST_F(SessionEnd, APreviewWaitingForItsHiddenHostEnds) {
+    for (const Ending ending : {Ending::AsWindowsDoes, Ending::ApplicationWindowClosed}) {
+        SCOPED_TRACE(nameOf(ending));
+        ScratchFolder temp("session-preview-waiting");
+        HostWindow host(200, 150, false);
+        const auto handle = reinterpret_cast<std::uintptr_t>(host.handle());
+        Process preview = Process::start(saverProgram(), {"/p", std::to_string(handle)},
+                                         temp.asTemporaryFolder());
+        ASSERT_TRUE(
+            waitUntil([&] { return findWindowOf(preview.id(), kOwnerClass, false) != nullptr; }));
+        end(preview, ending, temp);
+    }
+}
+
 }  // namespace
