@@ -50,6 +50,7 @@ ManifestDPIAware true
 !define MAKE_ACTIVE_SHORTCUT "$INSTDIR\Make ${PRODUCT} the screensaver.lnk"
 ; The exit code of /S when a file in use could not be replaced.
 !define ERROR_SHARING_VIOLATION 32
+; For WideCharToMultiByte.
 !define CP_ACP 0
 !define WC_NO_BEST_FIT_CHARS 0x400
 
