@@ -50,6 +50,9 @@ ManifestDPIAware true
 !define MAKE_ACTIVE_SHORTCUT "$INSTDIR\Make ${PRODUCT} the screensaver.lnk"
 ; The exit code of /S when a file in use could not be replaced.
 !define ERROR_SHARING_VIOLATION 32
+; For WideCharToMultiByte.
+!define CP_ACP 0
+!define WC_NO_BEST_FIT_CHARS 0x400
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -149,6 +152,28 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT}"
 ; but no arguments. Without a shell Explorer starts it itself.
 !macro RUN_AS_SIGNED_IN_USER path
     Exec '"$WINDIR\explorer.exe" "${path}"'
+!macroend
+
+; A shortcut keeps its target's path in ANSI letters as well, and a shell
+; may start what those name (Wine's does): where the code page lacks a
+; letter of the folder the user chose, a question mark stands for it and
+; names no file. The short form names the same file in letters it has.
+; $0: the path of an installed file, made the form to give a shortcut.
+Function shortcutTarget
+    System::Call 'kernel32::WideCharToMultiByte(i ${CP_ACP}, i ${WC_NO_BEST_FIT_CHARS}, \
+        w r0, i -1, m .r1, i ${NSIS_MAX_STRLEN}, p 0, *i 0 r2)'
+    ${If} $2 <> 0
+        GetFullPathName /SHORT $1 "$0"
+        ${If} $1 != ""
+            StrCpy $0 $1
+        ${EndIf}
+    ${EndIf}
+FunctionEnd
+
+!macro CREATE_SHORTCUT link target arguments
+    StrCpy $0 "${target}"
+    Call shortcutTarget
+    CreateShortcut "${link}" "$0" '${arguments}'
 !macroend
 
 Function .onInit
@@ -262,9 +287,10 @@ Section "Install"
     Call deleteOldFiles
 
     CreateDirectory "${START_MENU_FOLDER}"
-    CreateShortcut "${SETTINGS_SHORTCUT}" "$saverPath" "/c"
-    CreateShortcut "${SIGN_UP_SHORTCUT}" "$INSTDIR\${JOINLIST_FILE}"
-    CreateShortcut "${MAKE_ACTIVE_SHORTCUT}" "$INSTDIR\${SETSAVER_FILE}" '"$saverPath"'
+    !insertmacro CREATE_SHORTCUT "${SETTINGS_SHORTCUT}" "$saverPath" "/c"
+    !insertmacro CREATE_SHORTCUT "${SIGN_UP_SHORTCUT}" "$INSTDIR\${JOINLIST_FILE}" ""
+    !insertmacro CREATE_SHORTCUT "${MAKE_ACTIVE_SHORTCUT}" "$INSTDIR\${SETSAVER_FILE}" \
+        '"$saverPath"'
     !insertmacro RUN_AS_SIGNED_IN_USER "${MAKE_ACTIVE_SHORTCUT}"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"

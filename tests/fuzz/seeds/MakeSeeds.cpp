@@ -257,6 +257,8 @@ int main(int argc, char** argv) {
     const fs::path signUp = root / "sign_up" / "corpus";
     const std::pair<const char*, std::string> addresses[] = {
         {"plain", "someone@example.com"},
+        {"dotted-name", "jane.doe+news@mail.example.co.uk"},
+        {"dot-after-at", "a@.com"},
         {"blank", "Ann Smith@mail.example.org"},
         {"two-ats", "a@b@c.d"},
         {"injected-key", "x@y.z&list=other"},

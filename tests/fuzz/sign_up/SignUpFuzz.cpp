@@ -1,6 +1,6 @@
 // joinlist's address check and the sign-up URL over any typed text.
 //
-// Checked: the check answers as its five rules say; the encoding keeps the
+// Checked: the check answers as its rules say; the encoding keeps the
 // safe bytes, writes every other one as %XX and decodes back to the text;
 // and whatever the text, the URL asks the sign-up page for exactly its three
 // keys, the address among them as typed.
@@ -19,14 +19,19 @@ namespace {
 
 constexpr std::string_view kHost = "www.example.com";
 
+// The rules as a user reads them: some "@" that is neither first nor last
+// with some "." after it that is neither right after it nor last; no "<",
+// ">", "?" or "&"; neither "@" nor "." first; no "." last.
 bool expectedAcceptance(std::string_view text) {
-    // Positions from 1, of the first occurrence; 0 when absent.
-    const auto position = [&](char c) { return text.find(c) == text.npos ? 0 : text.find(c) + 1; };
-    const std::size_t at = position('@');
-    const std::size_t dot = position('.');
-    if (at < 2 || dot < 2 || at > dot) return false;
+    if (text.empty() || text[0] == '@' || text[0] == '.' || text.back() == '.') return false;
     if (text.find_first_of("<>?&") != text.npos) return false;
-    return text.back() != '.';
+    const std::size_t last = text.size() - 1;
+    for (std::size_t at = 1; at < last; ++at) {
+        if (text[at] != '@') continue;
+        for (std::size_t dot = at + 2; dot < last; ++dot)
+            if (text[dot] == '.') return true;
+    }
+    return false;
 }
 
 bool isSafe(unsigned char c) {

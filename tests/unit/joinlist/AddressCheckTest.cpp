@@ -7,49 +7,56 @@
 
 namespace {
 
-TEST(AddressCheck, RefusesEachFaultOnItsOwn) {
+TEST(AddressCheck, AcceptsAddressesOfTheUsualFormAndRefusesEachFault) {
     struct Case {
         const char* text;
-        const char* fault;
+        bool accepted;
+        const char* why;
     };
     const Case cases[] = {
-        {"", "empty"},
-        {"alice.example.com", "no at sign"},
-        {"@alice.example.com", "at sign first"},
-        {"alice@examplecom", "no dot"},
-        {".alice@example.com", "dot first"},
-        {"alice.smith@example.com", "first dot before the at sign"},
-        {"alice@example.com<", "angle bracket"},
-        {"alice@example.com>", "angle bracket"},
-        {"alice@example.com?subject=x", "question mark"},
-        {"alice@example.com&list=other", "ampersand"},
-        {"alice@example.com.", "dot at the end"},
-        {"a@.", "dot at the end"},
+        {"alice@example.com", true, "plain"},
+        {"jane.doe@example.com", true, "a dot before the at sign"},
+        {"j.r.r.tolkien@example.com", true, "several dots before the at sign"},
+        {"jane.doe+lists@example.com", true, "a plus sign"},
+        {"a@mail.example.co.uk", true, "sub-domains"},
+        {"a@b.c", true, "the shortest"},
+        {"a.b@c.d", true, "the shortest with a dotted name"},
+        {"alice@example.com@x", true, "a second at sign after the dot"},
+        {"a@b@c.d", true, "a second at sign before the dot"},
+        {"alice smith@example.com", true, "a blank"},
+        {"alice@exa mple.com ", true, "blanks anywhere, even last"},
+        {"al\xE9nor@exemple.fr", true, "bytes beyond ASCII"},
+        {"a@.b.c", true, "a dot right after the at sign, and another later"},
+        {"", false, "empty"},
+        {"alice.example.com", false, "no at sign"},
+        {"a@b", false, "no dot"},
+        {"alice@examplecom", false, "no dot"},
+        {"jane.doe@example", false, "no dot after the at sign"},
+        {"a@.com", false, "the only dot right after the at sign"},
+        {"a@.", false, "the only dot right after the at sign, and last"},
+        {"a@b.", false, "dot at the end"},
+        {"alice@example.com.", false, "dot at the end"},
+        {"a@", false, "at sign last"},
+        {"@a.b", false, "at sign first"},
+        {"@alice.example.com", false, "at sign first"},
+        {".a@b.c", false, "dot first"},
+        {"a&b@c.d", false, "ampersand"},
+        {"alice@example.com&list=other", false, "ampersand"},
+        {"alice@example.com?subject=x", false, "question mark"},
+        {"<alice@example.com", false, "angle bracket"},
+        {"alice@example.com>", false, "angle bracket"},
     };
     for (const Case& c : cases)
-        EXPECT_FALSE(isAcceptableAddress(c.text)) << c.fault << ": " << c.text;
+        EXPECT_EQ(isAcceptableAddress(c.text), c.accepted) << c.why << ": " << c.text;
 }
 
-TEST(AddressCheck, AcceptsWhatNoRuleRefuses) {
-    const char* const accepted[] = {
-        "alice@example.com",
-        "a@.b",                     // nothing needed between the at sign and the dot
-        "alice@example.com@x",      // a second at sign after the dot
-        "alice smith@example.com",  // a blank
-        "alice@exa mple.com ",      // blanks anywhere, even last
-        "al\xE9nor@exemple.fr",     // bytes beyond ASCII
-        "a@b.c.d",
-    };
-    for (const char* text : accepted) EXPECT_TRUE(isAcceptableAddress(text)) << text;
-}
-
-// Every text of up to four characters made of a letter, "@" and ".": none
-// shorter than four passes, and of four only a letter, the at sign, a dot and
-// a letter (or a second at sign, which passes after the dot).
-TEST(AddressCheck, ShortestAcceptedTextHasFourCharacters) {
+// Every text of up to five characters made of a letter, "@" and ".": none
+// shorter than five passes, and of five only those with the letter first,
+// the "@" second, a "." fourth and no "." last.
+TEST(AddressCheck, ShortestAcceptedTextHasFiveCharacters) {
     std::vector<std::string> texts{""};
     std::vector<std::string> acceptedTexts;
-    for (int length = 1; length <= 4; ++length) {
+    for (int length = 1; length <= 5; ++length) {
         std::vector<std::string> longer;
         for (const std::string& text : texts)
             for (char c : {'a', '@', '.'}) longer.push_back(text + c);
@@ -57,7 +64,8 @@ TEST(AddressCheck, ShortestAcceptedTextHasFourCharacters) {
         for (const std::string& text : texts)
             if (isAcceptableAddress(text)) acceptedTexts.push_back(text);
     }
-    EXPECT_EQ(acceptedTexts, (std::vector<std::string>{"a@.a", "a@.@"}));
+    EXPECT_EQ(acceptedTexts,
+              (std::vector<std::string>{"a@a.a", "a@a.@", "a@@.a", "a@@.@", "a@..a", "a@..@"}));
 }
 
 }  // namespace

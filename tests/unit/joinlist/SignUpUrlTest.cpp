@@ -40,10 +40,13 @@ TEST(PercentEncoding, EncodesByteByByteInOrder) {
 }
 
 TEST(SignUpUrl, JoinsHostPathEncodedAddressAndTheListKeys) {
-    EXPECT_EQ(signUpUrl("www.example.net", "a@.b"),
-              "http://www.example.net/cgi-bin/sub.pl?email=a@.b&list=svlist&saver=1");
+    EXPECT_EQ(signUpUrl("www.example.net", "a@b.c"),
+              "http://www.example.net/cgi-bin/sub.pl?email=a@b.c&list=svlist&saver=1");
     EXPECT_EQ(signUpUrl("lists.example.org", "alice smith@example.com"),
               "http://lists.example.org/cgi-bin/sub.pl?email=alice%20smith@example.com"
+              "&list=svlist&saver=1");
+    EXPECT_EQ(signUpUrl("www.example.net", "jane.doe+news@mail.example.co.uk"),
+              "http://www.example.net/cgi-bin/sub.pl?email=jane.doe%2Bnews@mail.example.co.uk"
               "&list=svlist&saver=1");
 }
 

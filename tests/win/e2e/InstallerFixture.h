@@ -38,6 +38,11 @@ inline const char* const kProgramFilesInstalled[] = {"ReadMe.txt", "joinlist.exe
 // Another folder for them, as a user may choose (without blanks: /D= takes
 // the rest of the command line unquoted).
 inline constexpr char kChosenFolder[] = "C:\\QvChosen\\";
+// One named in letters a Western code page lacks, as a Russian user may
+// choose: "C:\Программы\QV\".
+inline const std::wstring kForeignFolderParent =
+    L"C:\\\u041f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u044b";
+inline const std::wstring kForeignChosenFolder = kForeignFolderParent + L"\\QV\\";
 // The exit code of an install that changed nothing, as a file was in use.
 inline constexpr DWORD kSharingViolation = 32;
 
@@ -47,6 +52,14 @@ inline std::string lower(std::string text) {
 }
 
 inline std::string withBackslash(const char* folder) { return std::string(folder) + "\\"; }
+
+inline std::wstring wide(const std::string& ansi) {
+    const int length = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, text.data(), length);
+    text.resize(text.size() - 1);
+    return text;
+}
 
 // Where Windows looks for a screensaver of this test's bitness: SysWOW64 for
 // a 32-bit one on 64-bit Windows, otherwise the Windows folder.
@@ -146,6 +159,12 @@ protected:
         EXPECT_TRUE(code.has_value()) << setup << " still runs";
         return code.value_or(STILL_ACTIVE);
     }
+    static DWORD run(const std::wstring& setup, const std::vector<std::wstring>& arguments) {
+        const ProcessTree tree = ProcessTree::start(setup, arguments);
+        const auto code = tree.waitForAll();
+        EXPECT_TRUE(code.has_value()) << "still runs";
+        return code.value_or(STILL_ACTIVE);
+    }
 
     static void install(const std::vector<std::string>& arguments = {"/S"}) {
         ASSERT_EQ(run(installer(), arguments), 0u) << installer();
@@ -168,6 +187,10 @@ protected:
             for (const char* name : kProgramFilesInstalled) DeleteFileA((folder + name).c_str());
             RemoveDirectoryA(folder.c_str());
         }
+        for (const char* name : kProgramFilesInstalled)
+            DeleteFileW((kForeignChosenFolder + wide(name)).c_str());
+        RemoveDirectoryW(kForeignChosenFolder.c_str());
+        RemoveDirectoryW(kForeignFolderParent.c_str());
         for (const char* name : {kSettingsShortcut, kSignUpShortcut})
             DeleteFileA((startMenuFolder() + name).c_str());
         RemoveDirectoryA(startMenuFolder().c_str());

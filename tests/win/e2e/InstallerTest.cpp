@@ -46,6 +46,45 @@ Shortcut readShortcut(const std::string& path) {
     return shortcut;
 }
 
+// The long path of the file a .lnk file starts, in all its letters.
+std::wstring shortcutTarget(const std::wstring& path) {
+    std::wstring target;
+    IShellLinkW* link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(&link))))
+        return target;
+    IPersistFile* file = nullptr;
+    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+        wchar_t text[MAX_PATH] = {};
+        wchar_t full[MAX_PATH] = {};
+        if (SUCCEEDED(file->Load(path.c_str(), STGM_READ)) &&
+            SUCCEEDED(link->GetPath(text, MAX_PATH, nullptr, 0)) &&
+            GetLongPathNameW(text, full, MAX_PATH))
+            target = full;
+        file->Release();
+    }
+    link->Release();
+    return target;
+}
+
+// Whether the ANSI functions would see question marks in it.
+bool ansiFormLosesLetters(const std::wstring& path) {
+    char ansi[MAX_PATH] = {};
+    BOOL lost = FALSE;
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path.c_str(), -1, ansi, MAX_PATH, nullptr,
+                        &lost);
+    return lost != FALSE;
+}
+
+// The short form of a folder, which the ANSI functions can name.
+std::string shortAnsiPath(const std::wstring& path) {
+    wchar_t shortPath[MAX_PATH] = {};
+    GetShortPathNameW(path.c_str(), shortPath, MAX_PATH);
+    std::string ansi;
+    for (const wchar_t* c = shortPath; *c; ++c) ansi += static_cast<char>(*c);
+    return ansi;
+}
+
 BOOL CALLBACK stopAtUninstallWizard(HWND window, LPARAM found) {
     const WindowInfo info = describe(window);
     if (!info.visible || info.className != kDialogClass ||
@@ -212,6 +251,39 @@ TEST_F(Installer, ChosenFolderTakesTheProgramsAndGoesWithThem) {
     EXPECT_FALSE(fileExists(kChosenFolder));
     EXPECT_FALSE(fileExists(installedSaver()));
     EXPECT_FALSE(uninstallEntry().keyExists());
+}
+
+TEST_F(Installer, FolderNamedInLettersOutsideTheCodePageTakesTheProgramsAndTheSaverIsMadeActive) {
+    ASSERT_TRUE(ansiFormLosesLetters(kForeignChosenFolder)) << "the code page has these letters";
+    // Without its final backslash, as a user types it.
+    const std::wstring folder = kForeignChosenFolder.substr(0, kForeignChosenFolder.size() - 1);
+    ASSERT_EQ(run(wide(installer()), {L"/S", L"/D=" + folder}), 0u);
+
+    const std::string shortFolder = shortAnsiPath(kForeignChosenFolder);
+    ASSERT_EQ(shortFolder.find('?'), std::string::npos) << shortFolder;
+    EXPECT_EQ(entriesOf(shortFolder), std::set<std::string>(std::begin(kProgramFilesInstalled),
+                                                            std::end(kProgramFilesInstalled)));
+    EXPECT_TRUE(waitUntil([] {
+        const ScreensaverState screensaver = readScreensaverState();
+        return lower(longPath(screensaver.entry)) == lower(installedSaver()) && screensaver.active;
+    })) << readScreensaverState().entry;
+    // The shortcuts to the programs there start them.
+    const struct {
+        std::wstring link;
+        std::wstring target;
+    } shortcuts[] = {
+        {kForeignChosenFolder + wide(kMakeActiveShortcut), kForeignChosenFolder + L"setsaver.exe"},
+        {wide(startMenuFolder() + kSignUpShortcut), kForeignChosenFolder + L"joinlist.exe"},
+    };
+    for (const auto& expected : shortcuts) {
+        SCOPED_TRACE(testing::PrintToString(expected.target));
+        EXPECT_EQ(lstrcmpiW(shortcutTarget(expected.link).c_str(), expected.target.c_str()), 0);
+    }
+
+    ASSERT_EQ(run(kForeignChosenFolder + L"uninstall.exe", {L"/S"}), 0u);
+    EXPECT_EQ(GetFileAttributesW(kForeignChosenFolder.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_FALSE(fileExists(installedSaver()));
+    EXPECT_EQ(readScreensaverState().entry, "");
 }
 
 TEST_F(Installer, LastPageOffersTheSignUpAndTheSettings) {

@@ -221,7 +221,7 @@ TEST_F(JoinList, SubscribeWithThePlaceholderAsksForTheAddressAndEmptiesTheBox) {
 }
 
 TEST_F(JoinList, RefusedAddressIsKeptWholeSelectedAfterTheWarning) {
-    const std::string address = "john.smith@example.com";  // its first dot before the at sign
+    const std::string address = "john.smith@example";  // no dot after the at sign
     enterAddress(address);
     // A later click changes nothing: typed at the click, a character joins the
     // text. (Away from the first click, which it would otherwise double.)
@@ -241,6 +241,39 @@ TEST_F(JoinList, RefusedAddressIsKeptWholeSelectedAfterTheWarning) {
     EXPECT_TRUE(backInTheBoxWith(kept, whole(kept)));
 }
 
+// One window takes them all: after each warning the whole text is selected,
+// and the next one typed replaces it.
+TEST_F(JoinList, RefusesEachAddressThatLacksTheUsualForm) {
+    const struct {
+        const char* address;
+        const char* fault;
+    } refused[] = {
+        {"a@.com", "the only dot right after the at sign"},
+        {"a@b.", "a dot last"},
+        {"@a.b", "the at sign first"},
+        {".a@b.c", "a dot first"},
+        {"a@b", "no dot"},
+        {"jane.doe@example", "no dot after the at sign"},
+        {"a&b@c.d", "an ampersand"},
+        {"a?b@c.d", "a question mark"},
+        {"<a@b.c>", "angle brackets"},
+    };
+    clickOn(edit_);
+    ASSERT_TRUE(waitUntil([&] { return text().empty(); })) << "the click kept: " << text();
+    for (const auto& c : refused) {
+        SCOPED_TRACE(std::string(c.fault) + ": " + c.address);
+        typeText(c.address);
+        ASSERT_TRUE(waitUntil([&] { return text() == c.address; })) << text();
+        pressKey(VK_RETURN);
+        const SeenBox refusal = answerMessageBoxOf(program_->id(), IDOK);
+        EXPECT_EQ(refusal.window.text, "Warning");
+        EXPECT_EQ(refusal.texts, std::vector<std::string>{kAddressRefused});
+        ASSERT_TRUE(backInTheBoxWith(c.address, whole(c.address)));
+    }
+    EXPECT_TRUE(program_->running());
+    EXPECT_TRUE(recorder_.urls().empty());
+}
+
 TEST_F(JoinList, TabBringsTheFocusBackWithTheWholeTextSelected) {
     enterAddress("abc");
     EXPECT_EQ(selection(), Selection({3, 3}));
@@ -248,12 +281,28 @@ TEST_F(JoinList, TabBringsTheFocusBackWithTheWholeTextSelected) {
     EXPECT_TRUE(backInTheBoxWith("abc", whole("abc")));
 }
 
-TEST_F(JoinList, GoodAddressOpensTheSignUpPageAndEnds) {
-    enterAddress("a@.b");
+struct AcceptedAddress {
+    const char* typed;
+    const char* sent;  // percent-encoded
+};
+void PrintTo(const AcceptedAddress& address, std::ostream* out) { *out << address.typed; }
+
+class JoinListAccepts : public JoinList, public ::testing::WithParamInterface<AcceptedAddress> {};
+
+TEST_P(JoinListAccepts, OpensTheSignUpPageWithTheAddressAndEnds) {
+    enterAddress(GetParam().typed);
     pressKey(VK_RETURN);
-    EXPECT_EQ(recorder_.waitForUrls(), std::vector<std::string>{signUpPage("a@.b")});
+    EXPECT_EQ(recorder_.waitForUrls(), std::vector<std::string>{signUpPage(GetParam().sent)});
     EXPECT_EQ(program_->waitForExit(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    UsualForm, JoinListAccepts,
+    ::testing::Values(AcceptedAddress{"a@b.c", "a@b.c"},  // the shortest
+                      AcceptedAddress{"jane.doe@example.com", "jane.doe@example.com"},
+                      AcceptedAddress{"j.r.r.tolkien@example.com", "j.r.r.tolkien@example.com"},
+                      AcceptedAddress{"jane.doe+news@example.com", "jane.doe%2Bnews@example.com"},
+                      AcceptedAddress{"a@mail.example.co.uk", "a@mail.example.co.uk"}));
 
 TEST_F(JoinList, AddressWithABlankIsSentEncoded) {
     enterAddress("alice smith@example.com");

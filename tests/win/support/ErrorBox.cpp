@@ -22,6 +22,7 @@ SeenBox answer(HWND box, int button) {
     if (!box) return seen;
     seen.window = describe(box);
     seen.texts = staticTextsOf(box);
+    seen.wideTexts = staticWideTextsOf(box);
     seen.buttons = buttonTextsOf(box);
     EnumChildWindows(box, findIcon, reinterpret_cast<LPARAM>(&seen.icon));
     PostMessageA(box, WM_COMMAND, button, 0);

@@ -8,11 +8,12 @@
 
 namespace bench {
 
-// What a message box showed: its window, its texts, its buttons' captions
-// and its icon.
+// What a message box showed: its window, its texts (in the ANSI code page
+// and in all their letters), its buttons' captions and its icon.
 struct SeenBox {
     WindowInfo window;
     std::vector<std::string> texts;
+    std::vector<std::wstring> wideTexts;
     std::vector<std::string> buttons;
     HICON icon = nullptr;
 };

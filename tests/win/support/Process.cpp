@@ -6,18 +6,29 @@ namespace bench {
 
 namespace {
 
-std::string quoted(const std::string& text) {
-    const bool plain = !text.empty() && text.find_first_of(" \t") == std::string::npos;
-    return plain ? text : "\"" + text + "\"";
+std::wstring quoted(const std::wstring& text) {
+    const bool plain = !text.empty() && text.find_first_of(L" \t") == std::wstring::npos;
+    return plain ? text : L"\"" + text + L"\"";
 }
 
-std::wstring fromUtf8(const std::string& text) {
+std::wstring wideFrom(UINT codePage, const std::string& text) {
     const int length =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+        MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+    MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(),
                         length);
     return wide;
+}
+
+std::wstring fromUtf8(const std::string& text) { return wideFrom(CP_UTF8, text); }
+
+std::string narrowFrom(const std::wstring& text) {
+    const int length = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), narrow.data(),
+                        length, nullptr, nullptr);
+    return narrow;
 }
 
 // The test's environment with the given entries replaced or added, as the
@@ -48,13 +59,24 @@ std::vector<wchar_t> environmentBlock(const std::map<std::string, std::string>& 
 Process Process::start(const std::string& program, const std::vector<std::string>& arguments,
                        const std::map<std::string, std::string>& environment,
                        const std::string& workingFolder, HANDLE job) {
-    std::string commandLine = quoted(program);
-    for (const std::string& argument : arguments) commandLine += " " + quoted(argument);
-    std::vector<char> mutableCommandLine(commandLine.begin(), commandLine.end());
-    mutableCommandLine.push_back('\0');
+    // As CreateProcessA would read them.
+    std::vector<std::wstring> wideArguments;
+    for (const std::string& argument : arguments)
+        wideArguments.push_back(wideFrom(CP_ACP, argument));
+    return start(wideFrom(CP_ACP, program), wideArguments, environment,
+                 wideFrom(CP_ACP, workingFolder), job);
+}
+
+Process Process::start(const std::wstring& program, const std::vector<std::wstring>& arguments,
+                       const std::map<std::string, std::string>& environment,
+                       const std::wstring& workingFolder, HANDLE job) {
+    std::wstring commandLine = quoted(program);
+    for (const std::wstring& argument : arguments) commandLine += L" " + quoted(argument);
+    std::vector<wchar_t> mutableCommandLine(commandLine.begin(), commandLine.end());
+    mutableCommandLine.push_back(L'\0');
     std::vector<wchar_t> block = environmentBlock(environment);
 
-    STARTUPINFOA startup = {};
+    STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
     // Wine now and then fails a start with ERROR_INTERNAL_ERROR when the new
@@ -62,21 +84,21 @@ Process Process::start(const std::string& program, const std::vector<std::string
     // runs (seen on a loaded two-core machine); another try starts it.
     constexpr int kAttempts = 3;
     for (int attempt = 1;; ++attempt) {
-        if (CreateProcessA(program.c_str(), mutableCommandLine.data(), nullptr, nullptr, FALSE,
+        if (CreateProcessW(program.c_str(), mutableCommandLine.data(), nullptr, nullptr, FALSE,
                            CREATE_UNICODE_ENVIRONMENT | (job ? CREATE_SUSPENDED : 0), block.data(),
                            workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup,
                            &info))
             break;
         const DWORD error = GetLastError();
         if (error != ERROR_INTERNAL_ERROR || attempt == kAttempts)
-            throw std::runtime_error("cannot start " + commandLine + " (error " +
+            throw std::runtime_error("cannot start " + narrowFrom(commandLine) + " (error " +
                                      std::to_string(error) + ")");
     }
     win::UniqueHandle thread(info.hThread);
     Process process(win::UniqueHandle(info.hProcess), info.dwProcessId);
     if (job) {
         if (!AssignProcessToJobObject(job, info.hProcess))
-            throw std::runtime_error("cannot put " + commandLine + " into a job");
+            throw std::runtime_error("cannot put " + narrowFrom(commandLine) + " into a job");
         ResumeThread(thread.get());
     }
     return process;

@@ -23,6 +23,11 @@ public:
     static Process start(const std::string& program, const std::vector<std::string>& arguments,
                          const std::map<std::string, std::string>& environment = {},
                          const std::string& workingFolder = {}, HANDLE job = nullptr);
+    // The same with the program, arguments and folder in any letters, as
+    // the ANSI code page may lack some.
+    static Process start(const std::wstring& program, const std::vector<std::wstring>& arguments,
+                         const std::map<std::string, std::string>& environment = {},
+                         const std::wstring& workingFolder = {}, HANDLE job = nullptr);
 
     Process(Process&&) = default;
     Process& operator=(Process&&) = default;

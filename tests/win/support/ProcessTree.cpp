@@ -15,12 +15,24 @@ std::optional<DWORD> activeProcesses(HANDLE job) {
     return accounting.ActiveProcesses;
 }
 
+win::UniqueHandle newJob() {
+    win::UniqueHandle job(CreateJobObjectA(nullptr, nullptr));
+    if (!job) throw std::runtime_error("cannot create a job object");
+    return job;
+}
+
 }  // namespace
 
 ProcessTree ProcessTree::start(const std::string& program,
                                const std::vector<std::string>& arguments) {
-    win::UniqueHandle job(CreateJobObjectA(nullptr, nullptr));
-    if (!job) throw std::runtime_error("cannot create a job object");
+    win::UniqueHandle job = newJob();
+    Process first = Process::start(program, arguments, {}, {}, job.get());
+    return ProcessTree(std::move(job), std::move(first));
+}
+
+ProcessTree ProcessTree::start(const std::wstring& program,
+                               const std::vector<std::wstring>& arguments) {
+    win::UniqueHandle job = newJob();
     Process first = Process::start(program, arguments, {}, {}, job.get());
     return ProcessTree(std::move(job), std::move(first));
 }

@@ -19,6 +19,8 @@ namespace bench {
 class ProcessTree {
 public:
     static ProcessTree start(const std::string& program, const std::vector<std::string>& arguments);
+    static ProcessTree start(const std::wstring& program,
+                             const std::vector<std::wstring>& arguments);
 
     ProcessTree(ProcessTree&&) = default;
     ProcessTree& operator=(ProcessTree&&) = delete;

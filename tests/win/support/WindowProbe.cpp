@@ -72,6 +72,16 @@ std::vector<std::string> childTextsOf(HWND window, const char* className) {
     return search.texts;
 }
 
+BOOL CALLBACK collectStaticWideText(HWND child, LPARAM context) {
+    wchar_t name[64] = {};
+    GetClassNameW(child, name, 64);
+    if (lstrcmpiW(name, L"Static") != 0) return TRUE;
+    wchar_t text[1024] = {};
+    GetWindowTextW(child, text, 1024);
+    if (text[0]) reinterpret_cast<std::vector<std::wstring>*>(context)->push_back(text);
+    return TRUE;
+}
+
 struct DescendantSearch {
     std::string className;
     std::string text;
@@ -129,6 +139,12 @@ HWND findDescendant(HWND ancestor, const std::string& className, const std::stri
 }
 
 std::vector<std::string> staticTextsOf(HWND window) { return childTextsOf(window, "Static"); }
+
+std::vector<std::wstring> staticWideTextsOf(HWND window) {
+    std::vector<std::wstring> texts;
+    EnumChildWindows(window, collectStaticWideText, reinterpret_cast<LPARAM>(&texts));
+    return texts;
+}
 
 std::vector<std::string> buttonTextsOf(HWND window) { return childTextsOf(window, "Button"); }
 

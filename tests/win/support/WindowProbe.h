@@ -51,6 +51,8 @@ HWND findDescendant(HWND ancestor, const std::string& className, const std::stri
 
 // The texts of a window's static children: what a message box says.
 std::vector<std::string> staticTextsOf(HWND window);
+// The same in every letter they hold, which the ANSI code page may lack.
+std::vector<std::wstring> staticWideTextsOf(HWND window);
 // The captions of its buttons, in the order of its children.
 std::vector<std::string> buttonTextsOf(HWND window);
 
