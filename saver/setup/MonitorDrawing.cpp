@@ -21,7 +21,9 @@ constexpr int kFlagFromBottom = kScreen.bottom - kFlagTop;
 constexpr int kVisibleMonitorSize = 105;
 
 // a * b / c, rounded to the nearest; all positive.
-long long roundedProduct(long long a, long long b, long long c) { return (2 * a * b + c) / (2 * c); }
+long long roundedProduct(long long a, long long b, long long c) {
+    return (2 * a * b + c) / (2 * c);
+}
 
 // A picture of width x height in proportion, centred on room: whole inside
 // it, or covering it and reaching beyond it.
@@ -65,8 +67,7 @@ void drawStretched(gfx::Bitmap& working, const gfx::Bitmap& large) {
                 {kScreenLeft, kScreenTop, w + kScreenLeft, h + kScreenTop});
 }
 
-void drawInProportion(gfx::Bitmap& working, const gfx::Bitmap& large, ScaleMode scale,
-                      Rect area) {
+void drawInProportion(gfx::Bitmap& working, const gfx::Bitmap& large, ScaleMode scale, Rect area) {
     if (large.empty()) return;
     if (scale == ScaleMode::WholePhotograph) working.fill(area, gfx::kBlack);
     const bool covering = scale == ScaleMode::FillScreen;

@@ -30,8 +30,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -296,9 +296,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MonitorMode lastDrawn;
     // As the page redraws: from the boxes' and the list's states at that moment.
     const auto redraw = [&] {
-        const MonitorMode mode{stretch.checked(), random.checked(), flagBox.checked(), small,
+        const MonitorMode mode{stretch.checked(),
+                               random.checked(),
+                               flagBox.checked(),
+                               small,
                                static_cast<ScaleMode>(std::max(0, modeList.chosen())),
-                               screenWidth, screenHeight};
+                               screenWidth,
+                               screenHeight};
         draws.asked.clear();
         draws.answered.clear();
         checkDrawing(redrawMonitor(pictures, mode, draws), pictures, mode, draws);

@@ -145,24 +145,30 @@ TEST_F(Monitor, InProportionTheScreenTakesThePrimaryScreensShape) {
     };
     const Case cases[] = {
         // 16:9: a screen 78 x 44 at (12, 17), seven rows cut above, eight below.
-        {"wide, filled", scaled(ScaleMode::FillScreen, 1920, 1080), {croppedLayer({12, 17, 90, 61})}},
+        {"wide, filled",
+         scaled(ScaleMode::FillScreen, 1920, 1080),
+         {croppedLayer({12, 17, 90, 61})}},
         {"wide, whole: bars left and right",
          scaled(ScaleMode::WholePhotograph, 1920, 1080),
          {blackLayer({12, 17, 90, 61}), wholeLayer({22, 17, 80, 61})}},
         // Portrait: a screen 33 x 59 at (34, 10).
-        {"portrait, filled", scaled(ScaleMode::FillScreen, 1080, 1920),
+        {"portrait, filled",
+         scaled(ScaleMode::FillScreen, 1080, 1920),
          {croppedLayer({34, 10, 67, 69})}},
         {"portrait, whole: bars above and below",
          scaled(ScaleMode::WholePhotograph, 1080, 1920),
          {blackLayer({34, 10, 67, 69}), wholeLayer({34, 27, 67, 52})}},
         // 4:3 is the drawn screen's shape: the whole photograph, one to one.
         {"4:3, filled", scaled(ScaleMode::FillScreen, 1024, 768), {croppedLayer({12, 10, 90, 69})}},
-        {"4:3, whole", scaled(ScaleMode::WholePhotograph, 1024, 768),
+        {"4:3, whole",
+         scaled(ScaleMode::WholePhotograph, 1024, 768),
          {croppedLayer({12, 10, 90, 69})}},
         // The flag keeps its place from the lower right corner of the screen.
-        {"wide, whole, flag", scaled(ScaleMode::WholePhotograph, 1920, 1080, true),
+        {"wide, whole, flag",
+         scaled(ScaleMode::WholePhotograph, 1920, 1080, true),
          {blackLayer({12, 17, 90, 61}), wholeLayer({22, 17, 80, 61}), flagLayerAt(63, 49)}},
-        {"portrait, filled, flag", scaled(ScaleMode::FillScreen, 1080, 1920, true),
+        {"portrait, filled, flag",
+         scaled(ScaleMode::FillScreen, 1080, 1920, true),
          {croppedLayer({34, 10, 67, 69}), flagLayerAt(40, 57)}},
         // A small screen is scaled whatever the boxes say, in the mode chosen:
         // 800 x 480 is 5:3, a screen 78 x 47 at (12, 16).
@@ -170,14 +176,17 @@ TEST_F(Monitor, InProportionTheScreenTakesThePrimaryScreensShape) {
          {false, true, false, true, ScaleMode::WholePhotograph, 800, 480},
          {blackLayer({12, 16, 90, 63}), wholeLayer({20, 16, 82, 63})}},
         // Stretched to the screen's shape the drawing is the one of old, on any screen.
-        {"wide, stretched", scaled(ScaleMode::ToScreenShape, 1920, 1080, true),
+        {"wide, stretched",
+         scaled(ScaleMode::ToScreenShape, 1920, 1080, true),
          {stretchedLayer(), flagLayer()}},
-        {"portrait, stretched", scaled(ScaleMode::ToScreenShape, 1080, 1920),
-         {stretchedLayer()}},
+        {"portrait, stretched", scaled(ScaleMode::ToScreenShape, 1080, 1920), {stretchedLayer()}},
         // Without a screen size the drawn screen keeps its own shape.
-        {"no size, whole", scaled(ScaleMode::WholePhotograph, 0, 0), {croppedLayer({12, 10, 90, 69})}},
+        {"no size, whole",
+         scaled(ScaleMode::WholePhotograph, 0, 0),
+         {croppedLayer({12, 10, 90, 69})}},
         // The placement modes do not scale: the mode changes nothing there.
-        {"plain", {false, false, true, false, ScaleMode::WholePhotograph, 1920, 1080},
+        {"plain",
+         {false, false, true, false, ScaleMode::WholePhotograph, 1920, 1080},
          {halfSizeLayer(12, 10), flagLayer()}},
     };
     for (const Case& c : cases) {

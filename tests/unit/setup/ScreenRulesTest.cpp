@@ -260,8 +260,9 @@ TEST_F(ScreenPage, FillingChoosesTheRecordsModeThroughItsChangeHandler) {
         int shownAfter;
         int redraws;  // the choice's own change redraws; the same item runs nothing
     };
-    for (const Case c : {Case{ScaleMode::ToScreenShape, -1, 0, 1}, Case{ScaleMode::FillScreen, 0, 1, 1},
-                         Case{ScaleMode::WholePhotograph, 2, 2, 0}, Case{ScaleMode::ToScreenShape, 2, 0, 1}}) {
+    for (const Case c :
+         {Case{ScaleMode::ToScreenShape, -1, 0, 1}, Case{ScaleMode::FillScreen, 0, 1, 1},
+          Case{ScaleMode::WholePhotograph, 2, 2, 0}, Case{ScaleMode::ToScreenShape, 2, 0, 1}}) {
         settings = {};
         settings.StretchMode = c.stored;
         mode.index = c.shownBefore;
@@ -281,7 +282,8 @@ TEST_F(ScreenPage, ChoosingAModeWritesTheRecordAtOnceAndRedraws) {
     const struct {
         int index;
         ScaleMode mode;
-    } choices[] = {{1, ScaleMode::FillScreen}, {2, ScaleMode::WholePhotograph}, {0, ScaleMode::ToScreenShape}};
+    } choices[] = {
+        {1, ScaleMode::FillScreen}, {2, ScaleMode::WholePhotograph}, {0, ScaleMode::ToScreenShape}};
     for (const auto& choice : choices) {
         redraws = 0;
         mode.pick(choice.index);

@@ -12,7 +12,8 @@ constexpr int kListFrame = 2;
 }  // namespace
 
 ComboBox::ComboBox(HWND parent, const Bounds& bounds, const std::vector<std::string>& items)
-    : Control(parent, bounds, "COMBOBOX", "", CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP),
+    : Control(parent, bounds, "COMBOBOX", "",
+              CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP),
       items_(items) {
     for (const std::string& text : items_)
         SendMessageA(handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
@@ -22,8 +23,8 @@ ComboBox::ComboBox(HWND parent, const Bounds& bounds, const std::vector<std::str
 void ComboBox::setBounds(const Bounds& bounds) {
     // The window's height is the closed box's and the open list's together.
     const auto itemHeight = static_cast<int>(SendMessageA(handle(), CB_GETITEMHEIGHT, 0, 0));
-    Control::setBounds({bounds.left, bounds.top, bounds.width,
-                        bounds.height + itemHeight * count() + kListFrame});
+    Control::setBounds(
+        {bounds.left, bounds.top, bounds.width, bounds.height + itemHeight * count() + kListFrame});
     setClosedComboHeight(handle(), bounds.height);
 }
 
