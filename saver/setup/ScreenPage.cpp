@@ -22,7 +22,7 @@ bool screenIsSmall() {
 // under the stretch box's text as its sub-option; what follows it moved
 // down to make room.
 constexpr win::Bounds kScaleImagesPlace{160, 8, 273, 25};
-constexpr win::Bounds kStretchModePlace{160, 34, 225, 21};
+constexpr win::Bounds kStretchModePlace{160, 34, 257, 21};
 constexpr int kBelowStretchMode = 24;
 
 constexpr win::Bounds below(win::Bounds place) {

@@ -16,7 +16,7 @@ class ThreeModes : public testing::Test {
 protected:
     bench::ControlHost host;
     win::ComboBox list{host.handle(),
-                       {160, 34, 225, 21},
+                       {160, 34, 257, 21},
                        {"Stretched to the screen's shape", "In proportion, filling the screen",
                         "In proportion, the whole photograph"}};
     std::vector<int> changes;
@@ -44,7 +44,7 @@ TEST_F(ThreeModes, StartsWithNothingChosenAndItsItemsInOrder) {
 TEST_F(ThreeModes, TheClosedBoxHasItsHeightAndTheOpenListRoomForEveryItem) {
     RECT box = {};
     GetWindowRect(list.handle(), &box);
-    EXPECT_EQ(box.right - box.left, 225);
+    EXPECT_EQ(box.right - box.left, 257);
     EXPECT_EQ(box.bottom - box.top, 21);
     list.setFocus();
     bench::pressKeys({VK_MENU, VK_DOWN});
