@@ -20,7 +20,7 @@ bool screenIsSmall() {
 
 // The Screen page's places (left, top, width, height). The mode list sits
 // under the stretch box's text as its sub-option; what follows it moved
-// down to make room.
+// down to make room, and each label ends where the next row begins.
 constexpr win::Bounds kScaleImagesPlace{160, 8, 273, 25};
 constexpr win::Bounds kStretchModePlace{160, 34, 257, 21};
 constexpr int kBelowStretchMode = 24;
@@ -44,9 +44,9 @@ ScreenPage::ScreenPage(win::TabSheet& sheet, Settings& settings, RandomSource& r
       cmbStretchMode(sheet.handle(), kStretchModePlace,
                      {std::begin(SetupText::StretchModes), std::end(SetupText::StretchModes)}),
       chkRandomImagePosition(sheet.handle(), below({144, 40, 17, 33})),
-      Label9(sheet.handle(), below({160, 48, 265, 49}), SetupText::RandomPositions, kWrapped),
+      Label9(sheet.handle(), below({160, 48, 265, 40}), SetupText::RandomPositions, kWrapped),
       chkShowFlag(sheet.handle(), below({144, 88, 17, 33})),
-      Label11(sheet.handle(), below({160, 96, 265, 41}), SetupText::ShowFlag, kWrapped),
+      Label11(sheet.handle(), below({160, 96, 265, 40}), SetupText::ShowFlag, kWrapped),
       lblLowResWarning(sheet.handle(), below({144, 136, 281, 73}), "", kWrapped),
       // Three lines of text: clear of the warning above and of the page's foot.
       Label7(sheet.handle(), {8, 240, 416, 49}, SetupText::ScreenHelp, kWrapped),

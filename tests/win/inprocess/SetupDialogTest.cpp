@@ -13,6 +13,7 @@
 
 #include "saver/app/ProcessState.h"
 #include "saver/settings/SettingsStore.h"
+#include "saver/setup/SetupTexts.h"
 #include "saver/setup/TSetup.h"
 #include "saver/transitions/EffectTable.h"
 #include "tests/win/support/DialogProbe.h"
@@ -271,6 +272,45 @@ TEST_F(SetupHandlers, TheProgramsOwnTextsFitTheirLabels) {
         ReleaseDC(label, dc);
         EXPECT_LE(needed.bottom, l.place.bottom) << text;
         EXPECT_LE(needed.right, l.place.right) << text;
+    }
+}
+
+// The Screen page made room for its mode list: no two of its controls
+// overlap, and every label's text, wrapped at its width, fits its height
+// (the warning's too, shown only on small screens).
+TEST_F(SetupHandlers, TheScreenPagesControlsLieApartAndTheirTextsFit) {
+    open({});
+    const std::vector<WindowInfo> controls = childrenOf(sheet(kScreen));
+    ASSERT_GE(controls.size(), 11u);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const gfx::Rect a = placeInParent(controls[i].handle);
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const gfx::Rect b = placeInParent(controls[j].handle);
+            const gfx::Rect both = a.intersected(b);
+            // A box without a caption reaches one empty column under the
+            // label beside it, as it always did: its box is drawn at its left.
+            const auto bareBox = [](const WindowInfo& w) {
+                return w.className == "Button" && w.text.empty();
+            };
+            const bool boxBesideLabel =
+                both.width() == 1 && ((bareBox(controls[i]) && controls[j].className == "Static") ||
+                                      (bareBox(controls[j]) && controls[i].className == "Static"));
+            EXPECT_TRUE(both.empty() || boxBesideLabel)
+                << controls[i].className << " " << controls[i].text << " and "
+                << controls[j].className << " " << controls[j].text;
+        }
+        if (controls[i].className != "Static") continue;
+        std::string text = controls[i].text;
+        if (text.empty()) text = SetupText::LowResolutionWarning;
+        RECT needed{0, 0, a.width(), 0};
+        HDC dc = GetDC(controls[i].handle);
+        const HGDIOBJ old = SelectObject(
+            dc, reinterpret_cast<HFONT>(SendMessageA(controls[i].handle, WM_GETFONT, 0, 0)));
+        DrawTextA(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        SelectObject(dc, old);
+        ReleaseDC(controls[i].handle, dc);
+        EXPECT_LE(needed.bottom, a.height()) << text;
+        EXPECT_LE(needed.right, a.width()) << text;
     }
 }
 
