@@ -46,7 +46,8 @@ std::optional<std::int32_t> storedDword(RegistryAccess& registry, const char* na
 ScaleMode loadScaleMode(RegistryAccess& registry) {
     switch (storedDword(registry, SettingName::StretchMode).value_or(0)) {
         case static_cast<std::int32_t>(ScaleMode::FillScreen): return ScaleMode::FillScreen;
-        case static_cast<std::int32_t>(ScaleMode::WholePhotograph): return ScaleMode::WholePhotograph;
+        case static_cast<std::int32_t>(ScaleMode::WholePhotograph):
+            return ScaleMode::WholePhotograph;
         default: return ScaleMode::ToScreenShape;
     }
 }

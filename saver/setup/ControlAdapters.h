@@ -2,8 +2,10 @@
 
 #include "saver/setup/EffectList.h"
 #include "saver/setup/OptionBox.h"
+#include "saver/setup/OptionChoice.h"
 #include "toolkit/win32/controls/CheckBox.h"
 #include "toolkit/win32/controls/CheckListBox.h"
+#include "toolkit/win32/controls/ComboBox.h"
 
 // The dialog's controls as the page rules see them.
 class CheckBoxOption final : public OptionBox {
@@ -15,6 +17,17 @@ public:
 
 private:
     win::CheckBox& box_;
+};
+
+class ComboBoxChoice final : public OptionChoice {
+public:
+    explicit ComboBoxChoice(win::ComboBox& list) : list_(list) {}
+    int chosen() const override { return list_.selected(); }
+    void choose(int index) override { list_.setSelected(index); }
+    void setEnabled(bool enabled) override { list_.setEnabled(enabled); }
+
+private:
+    win::ComboBox& list_;
 };
 
 class CheckListEffects final : public EffectChecks {

@@ -8,13 +8,47 @@ using gfx::Rect;
 
 constexpr int kScreenLeft = 12;
 constexpr int kScreenTop = 10;
+constexpr Rect kScreen{kScreenLeft, kScreenTop, 90, 69};
 // The flag control is a row shorter than its picture; the copy leaves out
 // one more row and column.
 constexpr int kFlagControlWidth = 20;
 constexpr int kFlagControlHeight = 11;
 constexpr int kFlagLeft = 63;
 constexpr int kFlagTop = 57;
+// Where the flag stands from the lower right corner of the screen.
+constexpr int kFlagFromRight = kScreen.right - kFlagLeft;
+constexpr int kFlagFromBottom = kScreen.bottom - kFlagTop;
 constexpr int kVisibleMonitorSize = 105;
+
+// a * b / c, rounded to the nearest; all positive.
+long long roundedProduct(long long a, long long b, long long c) {
+    return (2 * a * b + c) / (2 * c);
+}
+
+// A picture of width x height in proportion, centred on room: whole inside
+// it, or covering it and reaching beyond it.
+Rect inProportion(int width, int height, Rect room, bool covering) {
+    const long long roomWidth = room.width();
+    const long long roomHeight = room.height();
+    long long w = roomWidth;
+    long long h = roomHeight;
+    const bool wider = static_cast<long long>(width) * roomHeight > height * roomWidth;
+    if (wider == covering)
+        w = std::max(1LL, roundedProduct(width, roomHeight, height));
+    else
+        h = std::max(1LL, roundedProduct(height, roomWidth, width));
+    const int left = room.left + static_cast<int>((roomWidth - w) / 2);
+    const int top = room.top + static_cast<int>((roomHeight - h) / 2);
+    return {left, top, left + static_cast<int>(w), top + static_cast<int>(h)};
+}
+
+// The part of the drawn screen that stands for the primary screen.
+Rect screenArea(const MonitorMode& mode) {
+    if (mode.stretchMode == ScaleMode::ToScreenShape || mode.screenWidth <= 0 ||
+        mode.screenHeight <= 0)
+        return kScreen;
+    return inProportion(mode.screenWidth, mode.screenHeight, kScreen, false);
+}
 
 // Area of the source stretched onto the destination, pixels dropped or
 // repeated.
@@ -31,6 +65,13 @@ void drawStretched(gfx::Bitmap& working, const gfx::Bitmap& large) {
     const int h = large.height();
     stretchArea(working, large, {0, 0, w - 1, h - 1},
                 {kScreenLeft, kScreenTop, w + kScreenLeft, h + kScreenTop});
+}
+
+void drawInProportion(gfx::Bitmap& working, const gfx::Bitmap& large, ScaleMode scale, Rect area) {
+    if (large.empty()) return;
+    if (scale == ScaleMode::WholePhotograph) working.fill(area, gfx::kBlack);
+    const bool covering = scale == ScaleMode::FillScreen;
+    working.stretchFrom(large, inProportion(large.width(), large.height(), area, covering), area);
 }
 
 void drawHalfSize(gfx::Bitmap& working, const MonitorPictures& pictures, bool atRandom,
@@ -50,14 +91,20 @@ void drawHalfSize(gfx::Bitmap& working, const MonitorPictures& pictures, bool at
 
 gfx::Bitmap redrawMonitor(const MonitorPictures& pictures, MonitorMode mode, RandomSource& random) {
     gfx::Bitmap working = pictures.emptyMonitor;
-    if (mode.stretch || mode.smallScreen)
+    const bool scaled = mode.stretch || mode.smallScreen;
+    const Rect area = scaled ? screenArea(mode) : kScreen;
+    if (!scaled)
+        drawHalfSize(working, pictures, mode.random, random);
+    else if (mode.stretchMode == ScaleMode::ToScreenShape)
         drawStretched(working, pictures.largeScreen);
     else
-        drawHalfSize(working, pictures, mode.random, random);
-    if (mode.flag)
+        drawInProportion(working, pictures.largeScreen, mode.stretchMode, area);
+    if (mode.flag) {
+        const int left = area.right - kFlagFromRight;
+        const int top = area.bottom - kFlagFromBottom;
         working.copyFrom(pictures.smallFlag, {0, 0, kFlagControlWidth - 1, kFlagControlHeight - 1},
-                         {kFlagLeft, kFlagTop, kFlagLeft + kFlagControlWidth - 1,
-                          kFlagTop + kFlagControlHeight - 1});
+                         {left, top, left + kFlagControlWidth - 1, top + kFlagControlHeight - 1});
+    }
 
     const int shown = kVisibleMonitorSize - 1;
     gfx::Bitmap visible(std::min(working.width(), shown), std::min(working.height(), shown));

@@ -6,13 +6,14 @@
 #include "saver/transitions/RandomSource.h"
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/win32/controls/CheckBox.h"
+#include "toolkit/win32/controls/ComboBox.h"
 #include "toolkit/win32/controls/Image.h"
 #include "toolkit/win32/controls/Label.h"
 #include "toolkit/win32/controls/Panel.h"
 #include "toolkit/win32/controls/TabSheet.h"
 
-// The "Screen" page: the three display options and the preview monitor that
-// shows what they do.
+// The "Screen" page: the three display options, the choice of how scaling
+// fills the screen, and the preview monitor that shows what they do.
 class ScreenPage {
 public:
     ScreenPage(win::TabSheet& sheet, Settings& settings, RandomSource& random,
@@ -38,6 +39,7 @@ private:
     win::Label Label1;
     win::CheckBox chkStretchImagesToFit;
     win::Label Label6;
+    win::ComboBox cmbStretchMode;
     win::CheckBox chkRandomImagePosition;
     win::Label Label9;
     win::CheckBox chkShowFlag;
@@ -48,5 +50,6 @@ private:
     CheckBoxOption stretchOption_{chkStretchImagesToFit};
     CheckBoxOption randomOption_{chkRandomImagePosition};
     CheckBoxOption flagOption_{chkShowFlag};
+    ComboBoxChoice modeChoice_{cmbStretchMode};
     ScreenRules rules_;
 };

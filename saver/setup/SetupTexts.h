@@ -21,6 +21,12 @@ inline constexpr char ShowFlag[] = "Show the U.S.A. flag ";
 inline constexpr char ScreenHelp[] =
     "Check or uncheck how you would like the screensaver to display. Look at the preview "
     "window to see how your options will change the screensaver's display.";
+// How scaling fills the screen, in the order of the modes (ScaleMode).
+inline constexpr char StretchToScreenShape[] = "Stretched to the screen's shape";
+inline constexpr char FillInProportion[] = "In proportion, filling the screen";
+inline constexpr char WholeInProportion[] = "In proportion, the whole photograph";
+inline constexpr const char* StretchModes[] = {StretchToScreenShape, FillInProportion,
+                                               WholeInProportion};
 inline constexpr char LowResolutionWarning[] =
     "Your screen is set up with a small resolution. Thus, the images will be scaled to "
     "full-screen.";

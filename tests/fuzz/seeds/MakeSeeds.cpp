@@ -141,17 +141,17 @@ std::string themeValue(int name, int type, const std::string& bytes) {
     return events({name, type}) + lengthPrefixed(bytes);
 }
 
-// The setup screen target's head: the three stored placement values (type
-// 0 missing, 1 DWORD, 2 text, 3 binary, then four bytes), the screen size
-// and the sizes of the four monitor pictures.
+// The setup screen target's head: the three stored placement values and the
+// stretch mode (type 0 missing, 1 DWORD, 2 text, 3 binary, then four bytes),
+// the screen size and the sizes of the four monitor pictures.
 struct ScreenSeed {
-    std::pair<int, std::uint32_t> random, stretch, flag;
+    std::pair<int, std::uint32_t> random, stretch, flag, mode;
     int screenWidth, screenHeight;
     int monitor[2], large[2], half[2], smallFlag[2];
 };
 std::string screenHead(const ScreenSeed& seed) {
     Bytes out;
-    for (const auto& [type, value] : {seed.random, seed.stretch, seed.flag}) {
+    for (const auto& [type, value] : {seed.random, seed.stretch, seed.flag, seed.mode}) {
         mediagen::putU8(out, static_cast<unsigned>(type));
         mediagen::putU32(out, value);
     }
@@ -320,21 +320,34 @@ int main(int argc, char** argv) {
     for (const auto& [name, seed] : themes) write(theme / name, seed);
 
     // Then events: 0 stretch box, 1 random box, 2 flag box, 3 activation,
-    // 4 timer; a random placement draws the next two bytes.
+    // 4 timer, 5 to 7 choose mode 0 to 2; a random placement draws the next
+    // two bytes.
     const fs::path screen = root / "setup_screen" / "corpus";
     const std::pair<const char*, std::string> screens[] = {
         {"defaults",
-         screenHead({{0, 0}, {0, 0}, {0, 0}, 1024, 768, {100, 100}, {78, 59}, {39, 30}, {20, 12}}) +
+         screenHead({{0, 0}, {0, 0}, {0, 0}, {0, 0}, 1024, 768, {100, 100}, {78, 59}, {39, 30},
+                     {20, 12}}) +
              events({0, 1, 34, 16, 2, 4, 3, 0})},
         {"random-stored",
-         screenHead({{1, 1}, {1, 0}, {1, 0}, 800, 600, {100, 100}, {78, 59}, {39, 30}, {20, 12}}) +
+         screenHead({{1, 1}, {1, 0}, {1, 0}, {0, 0}, 800, 600, {100, 100}, {78, 59}, {39, 30},
+                     {20, 12}}) +
              events({4, 0, 7, 3, 1, 0, 4, 12, 5})},
         {"small-screen",
-         screenHead({{1, 0}, {1, 1}, {1, 1}, 640, 480, {100, 100}, {78, 59}, {39, 30}, {20, 12}}) +
-             events({0, 1, 2, 4, 3})},
+         screenHead({{1, 0}, {1, 1}, {1, 1}, {1, 2}, 640, 480, {100, 100}, {78, 59}, {39, 30},
+                     {20, 12}}) +
+             events({0, 1, 2, 4, 3, 6, 4})},
+        {"wide-modes",
+         screenHead({{1, 0}, {1, 1}, {1, 0}, {1, 1}, 1920, 1080, {100, 100}, {78, 59}, {39, 30},
+                     {20, 12}}) +
+             events({4, 7, 4, 2, 6, 1, 7, 1, 5, 3})},
+        {"portrait-whole",
+         screenHead({{1, 0}, {1, 1}, {1, 1}, {1, 2}, 1080, 1920, {100, 100}, {78, 59}, {39, 30},
+                     {20, 12}}) +
+             events({4, 2, 4, 6, 0, 7, 0, 4})},
         {"odd-sizes", screenHead({{2, 0x31},
                                   {3, 7},
                                   {1, 0xFFFFFFFF},
+                                  {2, 0x31},
                                   799,
                                   4000,
                                   {120, 7},

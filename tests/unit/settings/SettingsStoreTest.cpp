@@ -15,8 +15,9 @@ using Value = MemoryRegistry::Value;
 using Write = MemoryRegistry::Write;
 
 auto fields(const Settings& s) {
-    return std::tie(s.RandomImagePosition, s.StretchImagesToFit, s.WaitBetweenFrames, s.PlayMusic, s.MusicDir,
-                    s.ShowFlag, s.TransEffects, s.ShowPictures, s.StretchMode, s.AllMonitors);
+    return std::tie(s.RandomImagePosition, s.StretchImagesToFit, s.WaitBetweenFrames, s.PlayMusic,
+                    s.MusicDir, s.ShowFlag, s.TransEffects, s.ShowPictures, s.StretchMode,
+                    s.AllMonitors);
 }
 
 Write written(const std::string& name, const Value& value) { return {ProductKeyPath, name, value}; }
@@ -430,9 +431,9 @@ TEST(SettingsSave, WritesTheEightInTheDialogsOrderThenStretchModeCreatingTheKey)
 }
 
 TEST(SettingsSave, WritesEachStretchModeAsItsNumber) {
-    for (const auto& [mode, number] : {std::pair{ScaleMode::ToScreenShape, 0u},
-                                       std::pair{ScaleMode::FillScreen, 1u},
-                                       std::pair{ScaleMode::WholePhotograph, 2u}}) {
+    for (const auto& [mode, number] :
+         {std::pair{ScaleMode::ToScreenShape, 0u}, std::pair{ScaleMode::FillScreen, 1u},
+          std::pair{ScaleMode::WholePhotograph, 2u}}) {
         MemoryRegistry registry;
         Settings record = storedRecord();
         record.StretchMode = mode;
@@ -446,8 +447,8 @@ TEST(SettingsSave, AFailedWriteStopsThereKeepingTheValuesBefore) {
         const char* failing;
         std::size_t writtenBefore;
     };
-    for (const Case c : {Case{"WaitBetweenFrames", 0}, Case{"PlayMusic", 5}, Case{"ShowPictures", 7},
-                         Case{"StretchMode", 8}}) {
+    for (const Case c : {Case{"WaitBetweenFrames", 0}, Case{"PlayMusic", 5},
+                         Case{"ShowPictures", 7}, Case{"StretchMode", 8}}) {
         MemoryRegistry registry;
         registry.failWritesOf(c.failing);
         try {

@@ -108,6 +108,94 @@ TEST_F(Monitor, EachModeDrawsItsLayersPixelExact) {
     }
 }
 
+// Scaled in proportion, the drawn screen takes the primary screen's shape,
+// centred in the monitor's screen (12, 10, 90, 69), the empty monitor around
+// it; the photograph covers it (cut) or lies whole inside it on black.
+Layer croppedLayer(gfx::Rect area) {
+    // The 78 x 59 photograph covers the area one to one from the screen's corner.
+    return {area, [](int x, int y) { return rgb(x - 12, y - 10, kLarge); }};
+}
+
+Layer blackLayer(gfx::Rect area) {
+    return {area, [](int, int) { return gfx::kBlack; }};
+}
+
+// The whole photograph in area, pixels dropped or repeated.
+Layer wholeLayer(gfx::Rect area) {
+    return {area, [=](int x, int y) {
+                return rgb((x - area.left) * 78 / area.width(), (y - area.top) * 59 / area.height(),
+                           kLarge);
+            }};
+}
+
+Layer flagLayerAt(int left, int top) {
+    return {{left, top, left + 19, top + 10},
+            [=](int x, int y) { return rgb(x - left, y - top, kFlag); }};
+}
+
+MonitorMode scaled(ScaleMode stretchMode, int width, int height, bool flag = false) {
+    return {true, false, flag, false, stretchMode, width, height};
+}
+
+TEST_F(Monitor, InProportionTheScreenTakesThePrimaryScreensShape) {
+    struct Case {
+        const char* what;
+        MonitorMode mode;
+        std::vector<Layer> layers;
+    };
+    const Case cases[] = {
+        // 16:9: a screen 78 x 44 at (12, 17), seven rows cut above, eight below.
+        {"wide, filled",
+         scaled(ScaleMode::FillScreen, 1920, 1080),
+         {croppedLayer({12, 17, 90, 61})}},
+        {"wide, whole: bars left and right",
+         scaled(ScaleMode::WholePhotograph, 1920, 1080),
+         {blackLayer({12, 17, 90, 61}), wholeLayer({22, 17, 80, 61})}},
+        // Portrait: a screen 33 x 59 at (34, 10).
+        {"portrait, filled",
+         scaled(ScaleMode::FillScreen, 1080, 1920),
+         {croppedLayer({34, 10, 67, 69})}},
+        {"portrait, whole: bars above and below",
+         scaled(ScaleMode::WholePhotograph, 1080, 1920),
+         {blackLayer({34, 10, 67, 69}), wholeLayer({34, 27, 67, 52})}},
+        // 4:3 is the drawn screen's shape: the whole photograph, one to one.
+        {"4:3, filled", scaled(ScaleMode::FillScreen, 1024, 768), {croppedLayer({12, 10, 90, 69})}},
+        {"4:3, whole",
+         scaled(ScaleMode::WholePhotograph, 1024, 768),
+         {croppedLayer({12, 10, 90, 69})}},
+        // The flag keeps its place from the lower right corner of the screen.
+        {"wide, whole, flag",
+         scaled(ScaleMode::WholePhotograph, 1920, 1080, true),
+         {blackLayer({12, 17, 90, 61}), wholeLayer({22, 17, 80, 61}), flagLayerAt(63, 49)}},
+        {"portrait, filled, flag",
+         scaled(ScaleMode::FillScreen, 1080, 1920, true),
+         {croppedLayer({34, 10, 67, 69}), flagLayerAt(40, 57)}},
+        // A small screen is scaled whatever the boxes say, in the mode chosen:
+        // 800 x 480 is 5:3, a screen 78 x 47 at (12, 16).
+        {"small screen, whole",
+         {false, true, false, true, ScaleMode::WholePhotograph, 800, 480},
+         {blackLayer({12, 16, 90, 63}), wholeLayer({20, 16, 82, 63})}},
+        // Stretched to the screen's shape the drawing is the one of old, on any screen.
+        {"wide, stretched",
+         scaled(ScaleMode::ToScreenShape, 1920, 1080, true),
+         {stretchedLayer(), flagLayer()}},
+        {"portrait, stretched", scaled(ScaleMode::ToScreenShape, 1080, 1920), {stretchedLayer()}},
+        // Without a screen size the drawn screen keeps its own shape.
+        {"no size, whole",
+         scaled(ScaleMode::WholePhotograph, 0, 0),
+         {croppedLayer({12, 10, 90, 69})}},
+        // The placement modes do not scale: the mode changes nothing there.
+        {"plain",
+         {false, false, true, false, ScaleMode::WholePhotograph, 1920, 1080},
+         {halfSizeLayer(12, 10), flagLayer()}},
+    };
+    for (const Case& c : cases) {
+        random.asked.clear();
+        EXPECT_TRUE(samePixels(draw(c.mode), expected(monitor, c.layers))) << c.what;
+        EXPECT_TRUE(random.asked.empty()) << c.what;
+    }
+}
+
 TEST_F(Monitor, StretchedPhotographLeavesOutItsLastColumnAndRow) {
     const Bitmap drawn = draw({true, false, false, false});
     EXPECT_EQ(drawn.pixel(12, 10), rgb(0, 0, kLarge));
@@ -147,7 +235,9 @@ TEST_F(Monitor, MissingPicturesDrawNothingOverTheMonitor) {
     small = Bitmap();
     flag = Bitmap();
     for (const MonitorMode mode :
-         {MonitorMode{true, false, true, false}, MonitorMode{false, true, true, false}})
+         {MonitorMode{true, false, true, false}, MonitorMode{false, true, true, false},
+          MonitorMode{true, false, true, false, ScaleMode::FillScreen, 1920, 1080},
+          MonitorMode{true, false, true, false, ScaleMode::WholePhotograph, 1920, 1080}})
         EXPECT_TRUE(samePixels(draw(mode), expected(monitor, {})));
 }
 

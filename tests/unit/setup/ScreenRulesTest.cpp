@@ -30,6 +30,27 @@ public:
     }
 };
 
+// Behaves as the toolkit's drop-down list: a change of the chosen item, from
+// code or from the user, runs the change handler; the same item runs nothing.
+class FakeChoice : public OptionChoice {
+public:
+    std::function<void()> onChange;
+    int index = -1;
+    bool isEnabled = true;
+
+    int chosen() const override { return index; }
+    void choose(int value) override {
+        if (value == index) return;
+        index = value;
+        if (onChange) onChange();
+    }
+    void setEnabled(bool value) override { isEnabled = value; }
+    // A user's choice: only an enabled list can be used.
+    void pick(int value) {
+        if (isEnabled) choose(value);
+    }
+};
+
 struct BoxState {
     bool checked;
     bool enabled;
@@ -46,14 +67,16 @@ protected:
         stretch.onClick = [this] { rules.chkStretchImagesToFitClick(); };
         random.onClick = [this] { rules.chkRandomImagePositionClick(); };
         flag.onClick = [this] { rules.chkShowFlagClick(); };
+        mode.onChange = [this] { rules.cmbStretchModeChange(); };
     }
 
     static BoxState state(const FakeBox& box) { return {box.isChecked, box.isEnabled}; }
 
     Settings settings;
     FakeBox stretch, random, flag;
+    FakeChoice mode;
     int redraws = 0;
-    ScreenRules rules{settings, {stretch, random, flag}, [this] { ++redraws; }};
+    ScreenRules rules{settings, {stretch, random, flag, mode}, [this] { ++redraws; }};
 };
 
 TEST_F(ScreenPage, FillingShowsTheRecordThroughTheClickCascade) {
@@ -156,6 +179,7 @@ TEST_F(ScreenPage, FillingShowsTheRecordThroughTheClickCascade) {
         random.isChecked = c.randomBefore;
         flag.isChecked = c.flagBefore;
         stretch.isEnabled = random.isEnabled = flag.isEnabled = true;
+        mode.index = 0;  // the mode shown already: these cases are about the boxes
         redraws = 0;
 
         rules.fill();
@@ -227,6 +251,102 @@ TEST_F(ScreenPage, RandomCheckedOverStretchKeepsBothOnUntilUnchecked) {
     random.click();
     EXPECT_EQ(settings.RandomImagePosition, 0);
     EXPECT_EQ(state(stretch), (BoxState{true, true}));
+}
+
+TEST_F(ScreenPage, FillingChoosesTheRecordsModeThroughItsChangeHandler) {
+    struct Case {
+        ScaleMode stored;
+        int shownBefore;
+        int shownAfter;
+        int redraws;  // the choice's own change redraws; the same item runs nothing
+    };
+    for (const Case c :
+         {Case{ScaleMode::ToScreenShape, -1, 0, 1}, Case{ScaleMode::FillScreen, 0, 1, 1},
+          Case{ScaleMode::WholePhotograph, 2, 2, 0}, Case{ScaleMode::ToScreenShape, 2, 0, 1}}) {
+        settings = {};
+        settings.StretchMode = c.stored;
+        mode.index = c.shownBefore;
+        redraws = 0;
+        rules.fill();
+        EXPECT_EQ(mode.index, c.shownAfter);
+        EXPECT_EQ(settings.StretchMode, c.stored);
+        EXPECT_EQ(redraws, c.redraws);
+    }
+}
+
+TEST_F(ScreenPage, ChoosingAModeWritesTheRecordAtOnceAndRedraws) {
+    settings.StretchImagesToFit = 1;
+    rules.fill();
+    rules.applyLowResolution(false);
+    ASSERT_TRUE(mode.isEnabled);
+    const struct {
+        int index;
+        ScaleMode mode;
+    } choices[] = {
+        {1, ScaleMode::FillScreen}, {2, ScaleMode::WholePhotograph}, {0, ScaleMode::ToScreenShape}};
+    for (const auto& choice : choices) {
+        redraws = 0;
+        mode.pick(choice.index);
+        EXPECT_EQ(settings.StretchMode, choice.mode);
+        EXPECT_EQ(redraws, 1);
+    }
+    // No item chosen, as before the first activation: the mode of old.
+    settings.StretchMode = ScaleMode::FillScreen;
+    mode.index = -1;
+    rules.cmbStretchModeChange();
+    EXPECT_EQ(settings.StretchMode, ScaleMode::ToScreenShape);
+}
+
+// The choice is open exactly when the saver will scale the photographs.
+TEST_F(ScreenPage, TheModeIsOpenWhileStretchAloneIsCheckedOrTheScreenIsSmall) {
+    struct Case {
+        const char* what;
+        int stretchStored, randomStored;
+        bool smallScreen;
+        bool open;
+    };
+    const Case cases[] = {
+        {"stretch", 1, 0, false, true},
+        {"random", 0, 1, false, false},
+        {"neither", 0, 0, false, false},
+        // The loader never leaves both on; a test run may, and stretching
+        // then still shows as checked while random wins.
+        {"both", 1, 1, false, false},
+        {"stretch, small screen", 1, 0, true, true},
+        {"random, small screen: scaling is forced", 0, 1, true, true},
+        {"neither, small screen", 0, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings = {};
+        settings.StretchImagesToFit = c.stretchStored;
+        settings.RandomImagePosition = c.randomStored;
+        stretch.isChecked = random.isChecked = false;
+        mode.isEnabled = !c.open;
+        rules.fill();
+        rules.applyLowResolution(c.smallScreen);
+        EXPECT_EQ(mode.isEnabled, c.open);
+    }
+}
+
+TEST_F(ScreenPage, ClickingThePlacementBoxesOpensAndClosesTheMode) {
+    rules.fill();
+    rules.applyLowResolution(false);
+    EXPECT_FALSE(mode.isEnabled);
+    stretch.click();
+    EXPECT_TRUE(mode.isEnabled);
+    // After an activation the random box is open beside a checked stretch box.
+    rules.applyLowResolution(false);
+    random.click();
+    EXPECT_FALSE(mode.isEnabled);
+    mode.pick(2);
+    EXPECT_EQ(settings.StretchMode, ScaleMode::ToScreenShape);
+    random.click();
+    EXPECT_TRUE(mode.isEnabled);
+    stretch.click();
+    EXPECT_FALSE(mode.isEnabled);
+    // Clicks change the mode itself never.
+    EXPECT_EQ(mode.index, 0);
 }
 
 TEST_F(ScreenPage, EveryClickRedrawsTheMonitor) {

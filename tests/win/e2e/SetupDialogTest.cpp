@@ -35,7 +35,12 @@ const char* const kDialogPictures[] = {"jj11.bmp", "jj12.bmp", "znvfq1.bmp", "zn
 const char* const kSettingNames[] = {
     "RandomImagePosition", "StretchImagesToFit", "WaitBetweenFrames",
     "PlayMusic",           "MusicDir",           "ShowFlag",
-    "TransEffects",        "ShowPictures"};
+    "TransEffects",        "ShowPictures",       "StretchMode"};
+const std::string kModeTexts[] = {"Stretched to the screen's shape",
+                                  "In proportion, filling the screen",
+                                  "In proportion, the whole photograph"};
+// The mode list of the Screen page: under the stretch box's text.
+constexpr gfx::Rect kModeListPlace{160, 34, 417, 55};
 
 // A complete stored key; tests change what they look at.
 std::map<std::string, StoredValue> storedSettings(std::map<std::string, StoredValue> changes = {}) {
@@ -90,6 +95,8 @@ protected:
         return descendantAt(sheet(page), className, {left, top, left + width, top + height});
     }
     HWND button(const char* caption) const { return descendantWithText(dialog_, caption); }
+    HWND modeList() const { return descendantAt(sheet(kScreen), "ComboBox", kModeListPlace); }
+    int modeShown() const { return static_cast<int>(SendMessageA(modeList(), CB_GETCURSEL, 0, 0)); }
 
     static bool checked(HWND box) { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
@@ -151,15 +158,16 @@ TEST_F(SetupDialog, ShowsItsCaptionSizeFrameAndSixPages) {
     EXPECT_TRUE(ended());
 }
 
-TEST_F(SetupDialog, EnterSavesAllEightValuesCreatingTheKeyEscSavesNothing) {
-    const auto stored = storedSettings({{"WaitBetweenFrames", StoredValue::dword(1)}});
+TEST_F(SetupDialog, EnterSavesAllNineValuesCreatingTheKeyEscSavesNothing) {
+    const auto stored = storedSettings(
+        {{"WaitBetweenFrames", StoredValue::dword(1)}, {"StretchMode", StoredValue::dword(2)}});
     open(stored);
     productKey().deleteKey();
     pressKey(VK_RETURN);
     ASSERT_TRUE(ended());
     const RegistryProbe key = productKey();
     ASSERT_TRUE(key.keyExists());
-    EXPECT_EQ(key.valueNames().size(), 8u);
+    EXPECT_EQ(key.valueNames().size(), 9u);
     for (const char* name : kSettingNames) {
         const auto value = key.read(name);
         ASSERT_TRUE(value) << name;
@@ -182,8 +190,8 @@ TEST_F(SetupDialog, EnterSavesAllEightValuesCreatingTheKeyEscSavesNothing) {
 TEST_F(SetupDialog, TestRunsTheSaverAndTheDialogShowsWhatTheRunLeft) {
     open();
     HWND stretch = control(kScreen, "Button", 144, 0, 17, 33);
-    HWND random = control(kScreen, "Button", 144, 40, 17, 33);
-    HWND flag = control(kScreen, "Button", 144, 88, 17, 33);
+    HWND random = control(kScreen, "Button", 144, 64, 17, 33);
+    HWND flag = control(kScreen, "Button", 144, 112, 17, 33);
     ASSERT_TRUE(checked(stretch));
     // On a normal screen the random box is open although stretch is checked:
     // the record then has both on, which the test run settles.
@@ -219,8 +227,9 @@ protected:
         };
         static const std::map<std::string, Place> places = {
             {"stretch box", {kScreen, "Button", {144, 0, 161, 33}}},
-            {"random box", {kScreen, "Button", {144, 40, 161, 73}}},
-            {"flag box", {kScreen, "Button", {144, 88, 161, 121}}},
+            {"mode list", {kScreen, "ComboBox", kModeListPlace}},
+            {"random box", {kScreen, "Button", {144, 64, 161, 97}}},
+            {"flag box", {kScreen, "Button", {144, 112, 161, 145}}},
             {"spin edit", {kTransitions, "Edit", {8, 256, 81, 280}}},
             {"effect list", {kTransitions, "ListBox", {8, 40, 417, 241}}},
             {"folder list", {kMusic, "ListBox", {32, 136, 417, 281}}},
@@ -251,7 +260,8 @@ protected:
 
     // The tab stops of each page, in tab order.
     inline static const std::vector<std::string> kPageStops[] = {
-        {"stretch box", "random box", "flag box"},
+        // The mode list is open: the stretch box is checked, the random one not.
+        {"stretch box", "mode list", "random box", "flag box"},
         {"spin edit", "effect list"},
         {"folder list", "drive selector", "music box"},
         {},
@@ -359,6 +369,8 @@ TEST_F(SetupKeys, EnterIsOkEscIsCancelAndMnemonicsWorkFromEveryKindOfControl) {
         {kMusic, "drive selector", {VK_RETURN}, true},
         {kMusic, "drive selector", {VK_ESCAPE}, false},
         {kTransitions, "spin edit", {VK_RETURN}, true},
+        {kScreen, "mode list", {VK_RETURN}, true},
+        {kScreen, "mode list", {VK_ESCAPE}, false},
         {kScreen, "stretch box", {VK_MENU, 'O'}, true},
         {kTransitions, "effect list", {VK_MENU, 'C'}, false},
         {kPictures, "&Test", {VK_MENU, 'O'}, true},
@@ -371,6 +383,82 @@ TEST_F(SetupKeys, EnterIsOkEscIsCancelAndMnemonicsWorkFromEveryKindOfControl) {
         pressKeys(c.key);
         ASSERT_TRUE(ended());
         EXPECT_EQ(productKey().keyExists(), c.saves);
+    }
+}
+
+TEST_F(SetupKeys, TheModeListShowsTheStoredModeAndOkWritesTheOneChosenWithTheArrows) {
+    const struct Case {
+        const char* what;
+        std::optional<StoredValue> stored;
+        int shown;
+        WORD key;
+        std::uint32_t written;
+    } cases[] = {
+        {"missing, Down", std::nullopt, 0, VK_DOWN, 1},
+        {"2, Up", StoredValue::dword(2), 2, VK_UP, 1},
+        {"1, Home", StoredValue::dword(1), 1, VK_HOME, 0},
+        {"0, End", StoredValue::dword(0), 0, VK_END, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto stored = storedSettings();
+        if (c.stored) stored.insert({"StretchMode", *c.stored});
+        open(stored);
+        ASSERT_NE(modeList(), nullptr);
+        EXPECT_EQ(modeShown(), c.shown);
+        reach(kScreen, "mode list");
+        pressKey(c.key);
+        EXPECT_TRUE(waitUntil([&] { return modeShown() == static_cast<int>(c.written); }));
+        pressKey(VK_RETURN);
+        ASSERT_TRUE(ended());
+        const auto mode = productKey().read("StretchMode");
+        ASSERT_TRUE(mode);
+        EXPECT_EQ(mode->type, static_cast<DWORD>(REG_DWORD));
+        EXPECT_EQ(mode->asDword(), c.written);
+    }
+}
+
+TEST_F(SetupDialog, TheModeListHoldsTheThreeModesInOrder) {
+    open();
+    HWND list = modeList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(SendMessageA(list, CB_GETCOUNT, 0, 0), 3);
+    for (int i = 0; i < 3; ++i) {
+        // Read through the wide message: the ANSI one loses all but a letter
+        // between processes.
+        wchar_t text[64] = {};
+        SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        EXPECT_EQ(std::wstring(text), std::wstring(kModeTexts[i].begin(), kModeTexts[i].end()));
+    }
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(ended());
+}
+
+// A StretchMode the dialog does not know reads as the first mode, and the
+// registry keeps it as it is until OK writes a mode in its place.
+TEST_F(SetupDialog, ABadStretchModeShowsAsTheFirstModeAndStaysUntilOk) {
+    const StoredValue bad[] = {StoredValue::text("1"), StoredValue::dword(7),
+                               StoredValue::dword(0xFFFFFFFF)};
+    for (const StoredValue& value : bad) {
+        SCOPED_TRACE(value.type == REG_SZ ? "text" : std::to_string(value.asDword()));
+        const auto stored = storedSettings({{"StretchMode", value}});
+        open(stored);
+        EXPECT_EQ(modeShown(), 0);
+        const auto kept = productKey().read("StretchMode");
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->type, value.type);
+        EXPECT_EQ(kept->bytes, value.bytes);
+        press("&Cancel");
+        ASSERT_TRUE(ended());
+        EXPECT_EQ(productKey().read("StretchMode")->bytes, value.bytes);
+
+        open(stored);
+        press("&Ok");
+        ASSERT_TRUE(ended());
+        const auto written = productKey().read("StretchMode");
+        ASSERT_TRUE(written);
+        EXPECT_EQ(written->type, static_cast<DWORD>(REG_DWORD));
+        EXPECT_EQ(written->asDword(), 0u);
     }
 }
 
@@ -442,6 +530,75 @@ TEST_F(Monitor, RandomPlacementMovesWithinItsRange) {
     }));
     pressKey(VK_ESCAPE);
     EXPECT_TRUE(ended());
+}
+
+// On a 16:9 screen (the bench's display of 1920 x 1080): the two modes in
+// proportion draw a screen of that shape.
+class WideMonitor : public Monitor {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(screenWidth(), 1920);
+        ASSERT_EQ(screenHeight(), 1080);
+    }
+    static MonitorMode scaled(ScaleMode mode) {
+        return {true, false, true, false, mode, 1920, 1080};
+    }
+};
+
+TEST_F(WideMonitor, EachModeShowsPixelExactAndTheArrowsChangeIt) {
+    open(storedSettings({{"StretchMode", StoredValue::dword(2)}}));
+    EXPECT_TRUE(waitUntil([&] { return shows(expected(scaled(ScaleMode::WholePhotograph))); }));
+    // Black bars beside the photograph, the monitor's own screen above it.
+    const gfx::Bitmap shown = captureWindow(monitor());
+    EXPECT_EQ(shown.pixel(14, 30), gfx::kBlack);
+    EXPECT_EQ(shown.pixel(14, 12), emptyMonitor_.pixel(14, 12));
+    EXPECT_NE(shown.pixel(30, 30), gfx::kBlack);
+
+    // From the tabs, Tab reaches the stretch box, then the list.
+    pressKey(VK_TAB);
+    pressKey(VK_TAB);
+    ASSERT_TRUE(waitUntil([&] { return focus() == modeList(); }));
+    pressKey(VK_UP);
+    EXPECT_TRUE(waitUntil([&] { return shows(expected(scaled(ScaleMode::FillScreen))); }));
+    pressKey(VK_UP);
+    // Stretched to the screen's shape: the drawing of old, whatever the screen.
+    EXPECT_TRUE(waitUntil([&] { return shows(expected({true, false, true, false})); }));
+    press("&Ok");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(productKey().read("StretchMode")->asDword(), 0u);
+}
+
+// On a 640 x 480 screen scaling is forced: the mode list stays open while
+// both placement boxes are closed, and the monitor shows the mode chosen.
+class SmallScreenSetup : public Monitor {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(screenWidth(), 640);
+        ASSERT_EQ(screenHeight(), 480);
+    }
+};
+
+TEST_F(SmallScreenSetup, TheModeListStaysOpenAndTheMonitorShowsTheModeChosen) {
+    open(storedSettings({{"StretchImagesToFit", StoredValue::dword(0)},
+                         {"RandomImagePosition", StoredValue::dword(1)},
+                         {"StretchMode", StoredValue::dword(0)}}));
+    EXPECT_FALSE(IsWindowEnabled(control(kScreen, "Button", 144, 0, 17, 33)));
+    EXPECT_FALSE(IsWindowEnabled(control(kScreen, "Button", 144, 64, 17, 33)));
+    EXPECT_NE(textOf(control(kScreen, "Static", 144, 160, 281, 73)), "");
+    ASSERT_TRUE(IsWindowEnabled(modeList()));
+    EXPECT_EQ(modeShown(), 0);
+    EXPECT_TRUE(waitUntil([&] { return shows(expected({false, true, true, true})); }));
+    // The boxes are closed: Tab goes from the tabs to the list.
+    pressKey(VK_TAB);
+    ASSERT_TRUE(waitUntil([&] { return focus() == modeList(); }));
+    pressKey(VK_DOWN);
+    // 640 x 480 has the drawn screen's shape: the whole photograph over it,
+    // one to one.
+    const MonitorMode filled{false, true, true, true, ScaleMode::FillScreen, 640, 480};
+    EXPECT_TRUE(waitUntil([&] { return shows(expected(filled)); }));
+    press("&Ok");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(productKey().read("StretchMode")->asDword(), 1u);
 }
 
 TEST_F(SetupDialog, PagingAndUncheckingAPictureReachShowPicturesOnOk) {

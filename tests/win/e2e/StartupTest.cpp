@@ -64,8 +64,43 @@ TEST_F(Startup, FirstSaverRunCreatesEveryDefaultWithItsType) {
         else
             EXPECT_EQ(value->asText(), e.text) << e.name;
     }
+    // How scaling fills the screen has no default in the registry: only OK
+    // in the setup dialog writes it.
+    EXPECT_FALSE(key.read("StretchMode"));
     pressKey(VK_SPACE);
     EXPECT_TRUE(saver.waitForExit());
+}
+
+TEST_F(Startup, AStretchModeOfNoModeIsLeftAsStoredBySaverAndDialog) {
+    const StoredValue bad[] = {StoredValue::text("1"), StoredValue::dword(7),
+                               StoredValue::dword(0xFFFFFFFF)};
+    for (const StoredValue& value : bad) {
+        for (const char* mode : {"/s", "/c"}) {
+            SCOPED_TRACE(std::string(mode) + (value.type == REG_SZ ? " text" : " DWORD"));
+            productKey().deleteKey();
+            productKey().write("StretchMode", value);
+            Process program = startSaver({mode});
+            const RegistryProbe key = productKey();
+            // Every other value is written at start-up; once they are all
+            // there the loader is done.
+            ASSERT_TRUE(waitUntil([&] { return key.valueNames().size() == 10; }));
+            const bool saver = std::string(mode) == "/s";
+            HWND window =
+                saver ? waitForSaverInFront(program) : waitForWindowOf(program.id(), kSetupClass);
+            ASSERT_NE(window, nullptr);
+            const auto kept = key.read("StretchMode");
+            ASSERT_TRUE(kept);
+            EXPECT_EQ(kept->type, value.type);
+            EXPECT_EQ(kept->bytes, value.bytes);
+            // The saver ends on a key, the dialog without its OK.
+            if (saver)
+                pressKey(VK_SPACE);
+            else
+                PostMessageA(window, WM_CLOSE, 0, 0);
+            ASSERT_TRUE(program.waitForExit());
+            EXPECT_EQ(key.read("StretchMode")->bytes, value.bytes);
+        }
+    }
 }
 
 TEST_F(Startup, SaverWindowCoversTheScreenStaysOffTheTaskbarAndEndsOnAKey) {

@@ -84,6 +84,40 @@ TEST_F(SettingsOnTheRealRegistry, ReadsEachStoredTypeAsTheRulesSay) {
     }
 }
 
+// StretchMode as Windows stores it: only a four-byte REG_DWORD of 0, 1 or 2
+// is a mode; whatever is stored stays, and nothing is written for it.
+TEST_F(SettingsOnTheRealRegistry, ReadsStretchModeAndLeavesItAsStored) {
+    const struct {
+        const char* what;
+        StoredValue stored;
+        ScaleMode mode;
+    } cases[] = {
+        {"1", StoredValue::dword(1), ScaleMode::FillScreen},
+        {"2", StoredValue::dword(2), ScaleMode::WholePhotograph},
+        {"0", StoredValue::dword(0), ScaleMode::ToScreenShape},
+        {"7", StoredValue::dword(7), ScaleMode::ToScreenShape},
+        {"-1", StoredValue::dword(0xFFFFFFFFu), ScaleMode::ToScreenShape},
+        {"text", StoredValue::text("1"), ScaleMode::ToScreenShape},
+        {"two binary bytes", raw(REG_BINARY, std::string("\x01\0", 2)), ScaleMode::ToScreenShape},
+        {"a DWORD of two bytes", raw(REG_DWORD, std::string("\x02\0", 2)),
+         ScaleMode::ToScreenShape},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        key_.deleteKey();
+        key_.write("StretchMode", c.stored);
+        EXPECT_EQ(load().StretchMode, c.mode);
+        const auto after = key_.read("StretchMode");
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->type, c.stored.type);
+        EXPECT_EQ(after->bytes, c.stored.bytes);
+        EXPECT_EQ(key_.valueNames().size(), 10u);  // the nine defaults beside it
+    }
+    key_.deleteKey();
+    EXPECT_EQ(load().StretchMode, ScaleMode::ToScreenShape);
+    EXPECT_FALSE(key_.read("StretchMode"));
+}
+
 TEST_F(SettingsOnTheRealRegistry, BothPlacementsOnKeepsRandomAndLeavesTheRegistryAlone) {
     key_.write("RandomImagePosition", StoredValue::dword(1));
     key_.write("StretchImagesToFit", StoredValue::dword(1));

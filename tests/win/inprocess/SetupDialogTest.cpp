@@ -6,10 +6,14 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "saver/app/ProcessState.h"
 #include "saver/settings/SettingsStore.h"
+#include "saver/setup/SetupTexts.h"
 #include "saver/setup/TSetup.h"
 #include "saver/transitions/EffectTable.h"
 #include "tests/win/support/DialogProbe.h"
@@ -81,17 +85,105 @@ TEST_F(SetupHandlers, ScreenPageShowsTheRecordWithBothPlacementBoxesOpen) {
               {"RandomImagePosition", StoredValue::dword(c.random)},
               {"ShowFlag", StoredValue::dword(c.flag)}});
         HWND stretch = control(kScreen, "Button", 144, 0, 17, 33);
-        HWND random = control(kScreen, "Button", 144, 40, 17, 33);
-        HWND flag = control(kScreen, "Button", 144, 88, 17, 33);
+        HWND random = control(kScreen, "Button", 144, 64, 17, 33);
+        HWND flag = control(kScreen, "Button", 144, 112, 17, 33);
         EXPECT_EQ(checked(stretch), c.stretch == 1);
         EXPECT_EQ(checked(random), c.random == 1);
         EXPECT_EQ(checked(flag), c.flag == 1);
         // The screen is not small: the low-resolution rule opens both.
         EXPECT_TRUE(IsWindowEnabled(stretch));
         EXPECT_TRUE(IsWindowEnabled(random));
-        EXPECT_EQ(GetWindowTextLengthA(control(kScreen, "Static", 144, 136, 281, 73)), 0);
+        EXPECT_EQ(GetWindowTextLengthA(control(kScreen, "Static", 144, 160, 281, 73)), 0);
         dialog_->close();
     }
+}
+
+TEST_F(SetupHandlers, TheModeListShowsTheStoredModeAndIsOpenOnlyWhereTheSaverScales) {
+    struct Case {
+        const char* what;
+        std::optional<StoredValue> mode;
+        int shown;
+        int stretch, random;
+        bool open;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, 0, 1, 0, true},
+        {"0", StoredValue::dword(0), 0, 1, 0, true},
+        {"1", StoredValue::dword(1), 1, 1, 0, true},
+        {"2, stretch off", StoredValue::dword(2), 2, 0, 0, false},
+        {"1, random on", StoredValue::dword(1), 1, 0, 1, false},
+        {"7", StoredValue::dword(7), 0, 1, 0, true},
+        {"-1", StoredValue::dword(0xFFFFFFFF), 0, 1, 0, true},
+        {"text", StoredValue::text("2"), 0, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::map<std::string, StoredValue> stored = {
+            {"StretchImagesToFit", StoredValue::dword(c.stretch)},
+            {"RandomImagePosition", StoredValue::dword(c.random)}};
+        if (c.mode) stored.insert({"StretchMode", *c.mode});
+        open(stored);
+        HWND list = control(kScreen, "ComboBox", 160, 34, 257, 21);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), c.shown);
+        EXPECT_EQ(static_cast<int>(process_.settings.StretchMode), c.shown);
+        EXPECT_EQ(IsWindowEnabled(list) != FALSE, c.open);
+        // Showing it wrote nothing: the registry keeps what it held.
+        const auto kept = productKey().read("StretchMode");
+        ASSERT_EQ(kept.has_value(), c.mode.has_value());
+        if (kept) {
+            EXPECT_EQ(kept->bytes, c.mode->bytes);
+        }
+        dialog_->close();
+    }
+}
+
+TEST_F(SetupHandlers, AKeyInTheModeListWritesTheRecordAtOnce) {
+    open({{"StretchImagesToFit", StoredValue::dword(1)}});
+    HWND list = control(kScreen, "ComboBox", 160, 34, 257, 21);
+    ASSERT_NE(list, nullptr);
+    SendMessageA(list, WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(process_.settings.StretchMode, ScaleMode::FillScreen);
+    SendMessageA(list, WM_KEYDOWN, VK_END, 0);
+    EXPECT_EQ(process_.settings.StretchMode, ScaleMode::WholePhotograph);
+    // Unchecking the stretch box closes the list, and the mode stays chosen.
+    SendMessageA(control(kScreen, "Button", 144, 0, 17, 33), BM_CLICK, 0, 0);
+    EXPECT_FALSE(IsWindowEnabled(list));
+    EXPECT_EQ(process_.settings.StretchMode, ScaleMode::WholePhotograph);
+    EXPECT_FALSE(productKey().read("StretchMode"));
+}
+
+// The mode list's texts are whole in its box at the dialog's font.
+TEST_F(SetupHandlers, TheModeTextsFitTheirList) {
+    open({});
+    HWND list = control(kScreen, "ComboBox", 160, 34, 257, 21);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(SendMessageA(list, CB_GETCOUNT, 0, 0), 3);
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(list, &info));
+    const HFONT font = reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0));
+    LOGFONTA face = {};
+    GetObjectA(font, sizeof face, &face);
+    EXPECT_STREQ(face.lfFaceName, "Arial");
+    EXPECT_EQ(face.lfHeight, -12);
+    const char* const texts[] = {"Stretched to the screen's shape",
+                                 "In proportion, filling the screen",
+                                 "In proportion, the whole photograph"};
+    HDC dc = GetDC(list);
+    const HGDIOBJ old = SelectObject(dc, font);
+    for (int i = 0; i < 3; ++i) {
+        char text[64] = {};
+        SendMessageA(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        EXPECT_STREQ(text, texts[i]);
+        SIZE extent = {};
+        GetTextExtentPoint32A(dc, text, static_cast<int>(strlen(text)), &extent);
+        // The field the chosen text shows in, with a margin either side.
+        EXPECT_LE(extent.cx + 4, info.rcItem.right - info.rcItem.left) << text;
+        EXPECT_LE(extent.cy, info.rcItem.bottom - info.rcItem.top) << text;
+    }
+    SelectObject(dc, old);
+    ReleaseDC(list, dc);
 }
 
 TEST_F(SetupHandlers, EffectListShowsTheNamesAndAClickWritesThirtyMarks) {
@@ -183,6 +275,45 @@ TEST_F(SetupHandlers, TheProgramsOwnTextsFitTheirLabels) {
     }
 }
 
+// The Screen page made room for its mode list: no two of its controls
+// overlap, and every label's text, wrapped at its width, fits its height
+// (the warning's too, shown only on small screens).
+TEST_F(SetupHandlers, TheScreenPagesControlsLieApartAndTheirTextsFit) {
+    open({});
+    const std::vector<WindowInfo> controls = childrenOf(sheet(kScreen));
+    ASSERT_GE(controls.size(), 11u);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const gfx::Rect a = placeInParent(controls[i].handle);
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const gfx::Rect b = placeInParent(controls[j].handle);
+            const gfx::Rect both = a.intersected(b);
+            // A box without a caption reaches one empty column under the
+            // label beside it, as it always did: its box is drawn at its left.
+            const auto bareBox = [](const WindowInfo& w) {
+                return w.className == "Button" && w.text.empty();
+            };
+            const bool boxBesideLabel =
+                both.width() == 1 && ((bareBox(controls[i]) && controls[j].className == "Static") ||
+                                      (bareBox(controls[j]) && controls[i].className == "Static"));
+            EXPECT_TRUE(both.empty() || boxBesideLabel)
+                << controls[i].className << " " << controls[i].text << " and "
+                << controls[j].className << " " << controls[j].text;
+        }
+        if (controls[i].className != "Static") continue;
+        std::string text = controls[i].text;
+        if (text.empty()) text = SetupText::LowResolutionWarning;
+        RECT needed{0, 0, a.width(), 0};
+        HDC dc = GetDC(controls[i].handle);
+        const HGDIOBJ old = SelectObject(
+            dc, reinterpret_cast<HFONT>(SendMessageA(controls[i].handle, WM_GETFONT, 0, 0)));
+        DrawTextA(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        SelectObject(dc, old);
+        ReleaseDC(controls[i].handle, dc);
+        EXPECT_LE(needed.bottom, a.height()) << text;
+        EXPECT_LE(needed.right, a.width()) << text;
+    }
+}
+
 TEST_F(SetupHandlers, ThemeColourFollowsTheStyleSettings) {
     const RegistryProbe themes("Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager");
     const auto savedActive = themes.read("ThemeActive");
@@ -205,19 +336,23 @@ TEST_F(SetupHandlers, ThemeColourFollowsTheStyleSettings) {
     }
 }
 
-TEST_F(SetupHandlers, OkWritesTheRecordsEightValuesCreatingTheKey) {
+TEST_F(SetupHandlers, OkWritesTheRecordsNineValuesCreatingTheKey) {
     open({});
     process_.settings.MusicDir = "e:\\songs";
     process_.settings.ShowPictures = "01";
+    process_.settings.StretchMode = ScaleMode::WholePhotograph;
     productKey().deleteKey();
     press(button("&Ok"));
     EXPECT_FALSE(dialog_->exists());
     const RegistryProbe key = productKey();
     std::vector<std::string> names = key.valueNames();
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"MusicDir", "PlayMusic", "RandomImagePosition",
-                                               "ShowFlag", "ShowPictures", "StretchImagesToFit",
-                                               "TransEffects", "WaitBetweenFrames"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"MusicDir", "PlayMusic", "RandomImagePosition", "ShowFlag",
+                                        "ShowPictures", "StretchImagesToFit", "StretchMode",
+                                        "TransEffects", "WaitBetweenFrames"}));
+    EXPECT_EQ(key.read("StretchMode")->type, static_cast<DWORD>(REG_DWORD));
+    EXPECT_EQ(key.read("StretchMode")->asDword(), 2u);
     EXPECT_EQ(key.read("WaitBetweenFrames")->type, static_cast<DWORD>(REG_DWORD));
     EXPECT_EQ(key.read("MusicDir")->type, static_cast<DWORD>(REG_SZ));
     EXPECT_EQ(key.read("MusicDir")->asText(), "e:\\songs");

@@ -61,7 +61,7 @@ DriveComboBox::DriveComboBox(HWND parent, const Bounds& bounds, DirectoryListBox
           CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP),
       list_(&list) {
     SendMessageA(handle(), CB_SETITEMHEIGHT, 0, kItemHeight);
-    sizeTo(bounds.height);
+    setClosedComboHeight(handle(), bounds.height);
     list.driveSelector_ = this;
     fill();
     followList();
@@ -74,22 +74,7 @@ DriveComboBox::~DriveComboBox() {
 void DriveComboBox::setBounds(const Bounds& bounds) {
     Control::setBounds(
         {bounds.left, bounds.top, bounds.width, bounds.height + kItemHeight * kVisibleItems});
-    sizeTo(bounds.height);
-}
-
-void DriveComboBox::sizeTo(int height) {
-    // The closed box is its selection field and a frame around it, whose
-    // size depends on the style: the field is sized until the whole fits.
-    // (The field's size is not read back: Wine reads back more than was set.)
-    auto field = static_cast<int>(SendMessageA(handle(), CB_GETITEMHEIGHT, -1, 0));
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        RECT outer = {};
-        GetWindowRect(handle(), &outer);
-        const int difference = height - (outer.bottom - outer.top);
-        if (difference == 0) return;
-        field = std::max(1, field + difference);
-        SendMessageA(handle(), CB_SETITEMHEIGHT, -1, field);
-    }
+    setClosedComboHeight(handle(), bounds.height);
 }
 
 void DriveComboBox::fill() {

@@ -44,7 +44,6 @@ private:
     friend class DirectoryListBox;
 
     void fill();
-    void sizeTo(int height);
     // Shows the list's drive as chosen, running nothing.
     void followList();
 

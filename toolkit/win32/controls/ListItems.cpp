@@ -39,6 +39,21 @@ std::string comboBoxText(HWND combo, int index) {
     return itemText(combo, index, CB_GETLBTEXTLEN, CB_GETLBTEXT);
 }
 
+void setClosedComboHeight(HWND combo, int height) {
+    // The closed box is its selection field and a frame around it, whose
+    // size depends on the style: the field is sized until the whole fits.
+    // (The field's size is not read back: Wine reads back more than was set.)
+    auto field = static_cast<int>(SendMessageA(combo, CB_GETITEMHEIGHT, -1, 0));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        RECT outer = {};
+        GetWindowRect(combo, &outer);
+        const int difference = height - (outer.bottom - outer.top);
+        if (difference == 0) return;
+        field = std::max(1, field + difference);
+        SendMessageA(combo, CB_SETITEMHEIGHT, -1, field);
+    }
+}
+
 DrawnItem::DrawnItem(const DRAWITEMSTRUCT& item, int count)
     : item_(item),
       exists_(item.itemID != static_cast<UINT>(-1) && static_cast<int>(item.itemID) < count) {

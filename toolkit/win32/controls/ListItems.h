@@ -19,6 +19,9 @@ void checkListIndex(int index, int count);
 std::string listBoxText(HWND list, int index);
 std::string comboBoxText(HWND combo, int index);
 
+// Makes a drop-down list's closed box, its frame included, this high.
+void setClosedComboHeight(HWND combo, int height);
+
 // Drawing one item on WM_DRAWITEM: its background first, then what the
 // list puts at its left, then its text.
 class DrawnItem {
