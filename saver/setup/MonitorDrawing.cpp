@@ -1,5 +1,7 @@
 #include "saver/setup/MonitorDrawing.h"
 
+#include "toolkit/graphics/Resampler.h"
+
 #include <algorithm>
 
 namespace {
@@ -20,26 +22,12 @@ constexpr int kFlagFromRight = kScreen.right - kFlagLeft;
 constexpr int kFlagFromBottom = kScreen.bottom - kFlagTop;
 constexpr int kVisibleMonitorSize = 105;
 
-// a * b / c, rounded to the nearest; all positive.
-long long roundedProduct(long long a, long long b, long long c) {
-    return (2 * a * b + c) / (2 * c);
-}
-
 // A picture of width x height in proportion, centred on room: whole inside
 // it, or covering it and reaching beyond it.
 Rect inProportion(int width, int height, Rect room, bool covering) {
-    const long long roomWidth = room.width();
-    const long long roomHeight = room.height();
-    long long w = roomWidth;
-    long long h = roomHeight;
-    const bool wider = static_cast<long long>(width) * roomHeight > height * roomWidth;
-    if (wider == covering)
-        w = std::max(1LL, roundedProduct(width, roomHeight, height));
-    else
-        h = std::max(1LL, roundedProduct(height, roomWidth, width));
-    const int left = room.left + static_cast<int>((roomWidth - w) / 2);
-    const int top = room.top + static_cast<int>((roomHeight - h) / 2);
-    return {left, top, left + static_cast<int>(w), top + static_cast<int>(h)};
+    const Rect placed = covering ? gfx::coveringRect(width, height, room.width(), room.height())
+                                 : gfx::fittingRect(width, height, room.width(), room.height());
+    return placed.offset(room.left, room.top);
 }
 
 // The part of the drawn screen that stands for the primary screen.

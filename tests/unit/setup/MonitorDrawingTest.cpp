@@ -111,9 +111,10 @@ TEST_F(Monitor, EachModeDrawsItsLayersPixelExact) {
 // Scaled in proportion, the drawn screen takes the primary screen's shape,
 // centred in the monitor's screen (12, 10, 90, 69), the empty monitor around
 // it; the photograph covers it (cut) or lies whole inside it on black.
-Layer croppedLayer(gfx::Rect area) {
-    // The 78 x 59 photograph covers the area one to one from the screen's corner.
-    return {area, [](int x, int y) { return rgb(x - 12, y - 10, kLarge); }};
+// The 78 x 59 photograph covers the area one to one, its top left corner at
+// (left, top).
+Layer croppedLayer(gfx::Rect area, int left = 12, int top = 10) {
+    return {area, [=](int x, int y) { return rgb(x - left, y - top, kLarge); }};
 }
 
 Layer blackLayer(gfx::Rect area) {
@@ -144,17 +145,17 @@ TEST_F(Monitor, InProportionTheScreenTakesThePrimaryScreensShape) {
         std::vector<Layer> layers;
     };
     const Case cases[] = {
-        // 16:9: a screen 78 x 44 at (12, 17), seven rows cut above, eight below.
+        // 16:9: a screen 78 x 44 at (12, 17), eight rows cut above, seven below.
         {"wide, filled",
          scaled(ScaleMode::FillScreen, 1920, 1080),
-         {croppedLayer({12, 17, 90, 61})}},
+         {croppedLayer({12, 17, 90, 61}, 12, 9)}},
         {"wide, whole: bars left and right",
          scaled(ScaleMode::WholePhotograph, 1920, 1080),
          {blackLayer({12, 17, 90, 61}), wholeLayer({22, 17, 80, 61})}},
-        // Portrait: a screen 33 x 59 at (34, 10).
+        // Portrait: a screen 33 x 59 at (34, 10), 23 columns cut left, 22 right.
         {"portrait, filled",
          scaled(ScaleMode::FillScreen, 1080, 1920),
-         {croppedLayer({34, 10, 67, 69})}},
+         {croppedLayer({34, 10, 67, 69}, 11, 10)}},
         {"portrait, whole: bars above and below",
          scaled(ScaleMode::WholePhotograph, 1080, 1920),
          {blackLayer({34, 10, 67, 69}), wholeLayer({34, 27, 67, 52})}},
@@ -169,7 +170,7 @@ TEST_F(Monitor, InProportionTheScreenTakesThePrimaryScreensShape) {
          {blackLayer({12, 17, 90, 61}), wholeLayer({22, 17, 80, 61}), flagLayerAt(63, 49)}},
         {"portrait, filled, flag",
          scaled(ScaleMode::FillScreen, 1080, 1920, true),
-         {croppedLayer({34, 10, 67, 69}), flagLayerAt(40, 57)}},
+         {croppedLayer({34, 10, 67, 69}, 11, 10), flagLayerAt(40, 57)}},
         // A small screen is scaled whatever the boxes say, in the mode chosen:
         // 800 x 480 is 5:3, a screen 78 x 47 at (12, 16).
         {"small screen, whole",
