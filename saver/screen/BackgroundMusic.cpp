@@ -24,8 +24,12 @@ void BackgroundMusic::skip() {
 }
 
 void BackgroundMusic::stopForClose() {
+    stopAfterFailure();
+    thread_.reset();
+}
+
+void BackgroundMusic::stopAfterFailure() {
     if (!thread_) return;
     thread_->requestStop();
     thread_->awaitStop(stopWaitMilliseconds_);
-    thread_.reset();
 }

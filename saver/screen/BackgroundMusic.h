@@ -38,6 +38,9 @@ public:
     // The device stopped and closed, unless the file system holds the music:
     // then it stops by itself and nothing more is heard.
     void stopForClose();
+    // The same for a process that has failed, which may go on no longer:
+    // allocates and frees nothing.
+    void stopAfterFailure();
 
 private:
     MusicThreadStarter starter_;

@@ -1,5 +1,7 @@
 #include "saver/screen/MusicPlayerThread.h"
 
+#include <mmsystem.h>
+
 #include <exception>
 #include <stdexcept>
 
@@ -49,6 +51,7 @@ MusicPlayerThread::~MusicPlayerThread() { DeleteCriticalSection(&lock_); }
 DWORD WINAPI MusicPlayerThread::run(void* parameter) {
     const std::unique_ptr<Start> start(static_cast<Start*>(parameter));
     MusicPlayerThread& self = *start->thread;
+    self.threadId_ = GetCurrentThreadId();
     try {
         win::MediaPlayer musicPlayer;
         musicPlayer.onNotify = [&self](unsigned) { self.post(MusicRequest::SongEnded); };
@@ -67,15 +70,22 @@ void MusicPlayerThread::post(MusicRequest request) {
         const Locked locked(lock_);
         requests_.push_back(request);
     }
-    SetEvent(requestCame_.get());
+    wake();
 }
 
+void MusicPlayerThread::wake() { SetEvent(requestCame_.get()); }
+
 bool MusicPlayerThread::awaitStop(int milliseconds) {
+    if (GetCurrentThreadId() == threadId_) {
+        mciSendCommandA(MCI_ALL_DEVICE_ID, MCI_CLOSE, MCI_WAIT, 0);
+        return true;
+    }
     return WaitForSingleObject(settled_.get(), static_cast<DWORD>(milliseconds)) == WAIT_OBJECT_0;
 }
 
 MusicRequest MusicPlayerThread::next() {
     for (;;) {
+        if (stopRequested()) return MusicRequest::Stop;
         {
             const Locked locked(lock_);
             if (!requests_.empty()) {

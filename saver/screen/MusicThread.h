@@ -7,7 +7,7 @@
 enum class MusicRequest {
     SongEnded,  // the device's notification: the song ended or was aborted
     Skip,       // the right arrow
-    Stop,       // the saver window closes
+    Stop,       // the saver window closes (see requestStop)
 };
 
 // Where the music plays from.
@@ -24,13 +24,13 @@ class MusicThread {
 public:
     virtual ~MusicThread() = default;
 
-    // The saver window's side. Returns at once.
+    // The saver window's side (and the device's, for SongEnded). Returns at once.
     virtual void post(MusicRequest request) = 0;
-    // Stop is both queued and marked here, so that a listing or an opening
-    // under way when it comes opens and plays nothing more.
+    // A listing or an opening under way when the stop comes opens and plays
+    // nothing more. Allocates nothing: a process that has failed asks too.
     void requestStop() {
         stopRequested_ = true;
-        post(MusicRequest::Stop);
+        wake();
     }
     // Waits, at most the given milliseconds, until the music has stopped and
     // let its device go, or is inside a call that may wait on the file system
@@ -40,13 +40,17 @@ public:
     // The music thread's side.
     bool stopRequested() const { return stopRequested_; }
     // The next request; waits for one, serving the device's notifications
-    // meanwhile.
+    // meanwhile. Stop, once asked for, comes before anything still queued.
     virtual MusicRequest next() = 0;
     // Around each call that may wait on the file system.
     virtual void enterFileSystem() = 0;
     virtual void leaveFileSystem() = 0;
     // The music has stopped and holds no device any more.
     virtual void stopped() = 0;
+
+protected:
+    // Makes next() look again.
+    virtual void wake() = 0;
 
 private:
     std::atomic<bool> stopRequested_{false};

@@ -83,5 +83,5 @@ private:
     BackgroundMusic music_;
     ExitRules exitRules_;
     bool firstActivation_ = false;
-    SaverContainment containment_{*this, process_};
+    SaverContainment containment_{*this, process_, [this] { music_.stopAfterFailure(); }};
 };

@@ -71,8 +71,9 @@ public:
         std::unique_lock lock(mutex_);
         waiting_ = true;
         changed_.notify_all();
-        changed_.wait(lock, [&] { return !requests_.empty(); });
+        changed_.wait(lock, [&] { return stopRequested() || !requests_.empty(); });
         waiting_ = false;
+        if (stopRequested()) return MusicRequest::Stop;
         const MusicRequest request = requests_.front();
         requests_.pop_front();
         return request;
@@ -97,6 +98,10 @@ public:
     }
 
 private:
+    void wake() override {
+        const std::lock_guard lock(mutex_);
+        changed_.notify_all();
+    }
     void setInFileSystem(bool inside) {
         const std::lock_guard lock(mutex_);
         inFileSystem_ = inside;

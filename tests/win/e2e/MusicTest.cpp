@@ -91,8 +91,9 @@ TEST_F(Music, IsNeverOpenedWhenSwitchedOff) {
     EXPECT_TRUE(run.ended());
 }
 
-// A music folder on a share that sleeps: the saver shows its photographs
-// and ends on a key as without music, while it still waits on the folder.
+// A music folder on a share that sleeps: the saver shows its photographs,
+// takes the right arrow and ends on a key as without music, while its music
+// still waits on the folder.
 TEST_F(Music, ASlowMusicFolderHoldsUpNeitherThePicturesNorTheEnd) {
     ScratchFolder share("slowshare");
     const std::string source = share.file("songs\\");
@@ -110,6 +111,9 @@ TEST_F(Music, ASlowMusicFolderHoldsUpNeitherThePicturesNorTheEnd) {
     ASSERT_NE(run.window(), nullptr);
     ASSERT_TRUE(run.showing());
     EXPECT_LE(millisecondsSince(windowShown), kUnnoticedMilliseconds);
+    // The right arrow is handed to the music, which is still listing.
+    pressKey(VK_RIGHT);
+    ASSERT_TRUE(run.runsAfterEarlierInput());
     pressKey(VK_SPACE);
     const auto keyPressed = steady_clock::now();
     // Gone from the screen with its files removed: ended, as the user sees
