@@ -19,8 +19,8 @@ inline constexpr int kMusicStopWaitMilliseconds = 1000;
 
 // The background music as the saver window drives it. The music runs on a
 // thread of its own, where listing the folder and opening a song may wait
-// on the file system; every call here returns at once, and the saver window
-// never waits on the file system for its music.
+// on the file system; the calls here hand requests over and return, and
+// only the stops wait, for the device to stop, never for the file system.
 class BackgroundMusic {
 public:
     explicit BackgroundMusic(MusicThreadStarter starter,

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "saver/app/ProcessState.h"
+#include "saver/screen/BackgroundMusic.h"
 #include "saver/screen/DesktopMonitors.h"
 #include "saver/screen/ExitRules.h"
 #include "saver/screen/MonitorLayout.h"
 #include "saver/screen/MonitorShow.h"
-#include "saver/screen/BackgroundMusic.h"
 #include "saver/screen/SaverContainment.h"
 #include "saver/screen/SaverPorts.h"
 #include "saver/screen/SharedSlideTimer.h"
@@ -20,10 +20,10 @@
 
 // The saver window: black, borderless, topmost, covering every monitor. It
 // runs a slideshow on each monitor it may (see saverLayout), all on the
-// timers it owns, and ends on input anywhere. Its music plays on a thread of
-// its own, which the window only hands requests to. When the
-// desktop changes (a new resolution, a monitor docked or gone) it covers the
-// new one at once and lays its slideshows out again by the same rules.
+// timers it owns, and ends on input anywhere; its music plays on a thread of
+// its own, which the window only hands requests to. When the desktop changes
+// (a new resolution, a monitor docked or gone) it covers the new one at once
+// and lays its slideshows out again by the same rules.
 class TScrn : public win::Form {
 public:
     explicit TScrn(ProcessState& process);

@@ -131,8 +131,12 @@ public:
         notifyAfter([&] { fake.open(path); });
     }
     void play() override { fake.play(); }
-    void stop() override { notifyAfter([&] { fake.stop(); }); }
-    void close() override { notifyAfter([&] { fake.close(); }); }
+    void stop() override {
+        notifyAfter([&] { fake.stop(); });
+    }
+    void close() override {
+        notifyAfter([&] { fake.close(); });
+    }
     Mode mode() override { return fake.mode(); }
 
 private:

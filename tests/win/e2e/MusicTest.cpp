@@ -22,7 +22,8 @@ constexpr int kSlowFolderSeconds = 5;
 constexpr long long kUnnoticedMilliseconds = 1000;
 
 long long millisecondsSince(steady_clock::time_point start) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - start).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - start)
+        .count();
 }
 
 // MCI's sequencer keeps the song it plays open and denies writing to it:
@@ -119,9 +120,8 @@ TEST_F(Music, ASlowMusicFolderHoldsUpNeitherThePicturesNorTheEnd) {
     // Gone from the screen with its files removed: ended, as the user sees
     // it. (The process itself ends some time later under Wine, which waits
     // for a window manager that the bench does not run.)
-    EXPECT_TRUE(waitUntil([&] {
-        return !IsWindowVisible(run.window()) && filesIn(run.temp().path()).empty();
-    }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return !IsWindowVisible(run.window()) && filesIn(run.temp().path()).empty(); }));
     EXPECT_LE(millisecondsSince(keyPressed), kUnnoticedMilliseconds);
     ASSERT_TRUE(run.ended());
     EXPECT_EQ(filesIn(run.temp().path()), std::vector<std::string>{});

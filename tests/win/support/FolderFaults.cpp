@@ -104,16 +104,19 @@ SlowFolder::SlowFolder(std::string folder, const std::string& source, int second
                                 ",ready=" + unixPathOf(mountedSign_);
     held_ = !unixFolder.empty() &&
             applyFromLinux(std::string(QV_SOURCE_DIR) + "/tests/win/fixtures/slow-folder",
-                           {unixFolder, "-o", options},
-                           [&] { return GetFileAttributesA(mountedSign_.c_str()) != INVALID_FILE_ATTRIBUTES; });
+                           {unixFolder, "-o", options}, [&] {
+                               return GetFileAttributesA(mountedSign_.c_str()) !=
+                                      INVALID_FILE_ATTRIBUTES;
+                           });
 }
 
 SlowFolder::~SlowFolder() {
     if (!held_) return;
     // Lazily: the folder goes at once, whatever still waits in it; the file
     // system ends once it has answered what it was answering.
-    applyFromLinux(kUmount, {"--lazy", unixPathOf(folder_)},
-                   [&] { return GetFileAttributesA(mountedSign_.c_str()) == INVALID_FILE_ATTRIBUTES; });
+    applyFromLinux(kUmount, {"--lazy", unixPathOf(folder_)}, [&] {
+        return GetFileAttributesA(mountedSign_.c_str()) == INVALID_FILE_ATTRIBUTES;
+    });
 }
 
 HeldFile::HeldFile(const std::string& path)
