@@ -88,7 +88,9 @@ SmallFileSystem::~SmallFileSystem() {
 }
 
 SlowFolder::SlowFolder(std::string folder, const std::string& source, int seconds)
-    : folder_(std::move(folder)), mountedSign_(folder_.substr(0, folder_.size() - 1) + ".mounted") {
+    : folder_(std::move(folder)),
+      unixFolder_(unixPathOf(folder_)),
+      mountedSign_(folder_.substr(0, folder_.size() - 1) + ".mounted") {
     if (!existsOnLinux(kFuseDevice)) {
         unavailable_ = "no /dev/fuse on this bench";
         return;
@@ -98,13 +100,12 @@ SlowFolder::SlowFolder(std::string folder, const std::string& source, int second
         return;
     }
     DeleteFileA(mountedSign_.c_str());  // left by a run that was cut short
-    const std::string unixFolder = unixPathOf(folder_);
     const std::string options = "source=" + unixPathOf(source) +
                                 ",delay=" + std::to_string(seconds) +
                                 ",ready=" + unixPathOf(mountedSign_);
-    held_ = !unixFolder.empty() &&
+    held_ = !unixFolder_.empty() &&
             applyFromLinux(std::string(QV_SOURCE_DIR) + "/tests/win/fixtures/slow-folder",
-                           {unixFolder, "-o", options}, [&] {
+                           {unixFolder_, "-o", options}, [&] {
                                return GetFileAttributesA(mountedSign_.c_str()) !=
                                       INVALID_FILE_ATTRIBUTES;
                            });
@@ -112,9 +113,9 @@ SlowFolder::SlowFolder(std::string folder, const std::string& source, int second
 
 SlowFolder::~SlowFolder() {
     if (!held_) return;
-    // Lazily: the folder goes at once, whatever still waits in it; the file
-    // system ends once it has answered what it was answering.
-    applyFromLinux(kUmount, {"--lazy", unixPathOf(folder_)}, [&] {
+    // Lazily: the folder goes at once, whatever still waits in it, and the
+    // file system with it.
+    applyFromLinux(kUmount, {"--lazy", unixFolder_}, [&] {
         return GetFileAttributesA(mountedSign_.c_str()) == INVALID_FILE_ATTRIBUTES;
     });
 }

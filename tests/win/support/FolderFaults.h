@@ -54,6 +54,8 @@ public:
 
 private:
     std::string folder_;
+    // Asked before the mount: Wine would look into the slow folder to answer.
+    std::string unixFolder_;
     // Made by the file system once it is mounted, outside it, and taken
     // away when it ends: watching it never waits on the slow folder.
     std::string mountedSign_;
