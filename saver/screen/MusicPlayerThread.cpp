@@ -54,7 +54,14 @@ DWORD WINAPI MusicPlayerThread::run(void* parameter) {
     self.threadId_ = GetCurrentThreadId();
     try {
         win::MediaPlayer musicPlayer;
-        musicPlayer.onNotify = [&self](unsigned) { self.post(MusicRequest::SongEnded); };
+        musicPlayer.onNotify = [&self](unsigned) {
+            try {
+                self.post(MusicRequest::SongEnded);
+            } catch (const std::exception&) {
+                // No room to queue it: the music falls silent, as after any
+                // music error, and no error reaches the saver window's route.
+            }
+        };
         MediaPlayerPort device(musicPlayer);
         MidiFolderListing listing;
         runMusic(device, listing, self, start->folders);
