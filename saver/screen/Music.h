@@ -15,8 +15,6 @@ class Music {
 public:
     Music(MediaDevice& device, FolderListing& listing);
 
-    // Back to the first song of the list.
-    void reset() { songPosition_ = 1; }
     // Plays the first song of musicDir, or of the stored songs in the
     // temporary folder when musicDir holds none.
     void start(const std::string& musicDir, const std::string& temporaryFolder);

@@ -1,7 +1,8 @@
 #include "saver/screen/SaverContainment.h"
 
-#include <mmsystem.h>
 #include <windows.h>
+
+#include <utility>
 
 #include "saver/settings/MediaFiles.h"
 #include "toolkit/win32/Application.h"
@@ -13,9 +14,11 @@ constexpr int kMostCursorHides = 64;
 
 }  // namespace
 
-SaverContainment::SaverContainment(win::Form& window, const ProcessState& process)
+SaverContainment::SaverContainment(win::Form& window, const ProcessState& process,
+                                   std::function<void()> stopMusic)
     : window_(window),
       process_(process),
+      stopMusic_(std::move(stopMusic)),
       mediaFiles_(saverMediaFiles()),
       errorRoute_([this](const std::exception& error) { unexpectedError(error); }),
       crashCleanup_([this] { afterCrash(); }) {}
@@ -32,7 +35,7 @@ void SaverContainment::unexpectedError(const std::exception& error) {
 
 void SaverContainment::afterCrash() const {
     // A song still open keeps its file from being deleted.
-    mciSendCommandA(MCI_ALL_DEVICE_ID, MCI_CLOSE, MCI_WAIT, 0);
+    stopMusic_();
     for (const std::string& file : mediaFiles_) DeleteFileA(file.c_str());
     for (int i = 0; i < kMostCursorHides && ShowCursor(TRUE) < 0; ++i) {
     }

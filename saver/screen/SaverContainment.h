@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,13 @@
 // standard error box over the dialog, which stays.
 //
 // A fault of the processor or any error the process cannot survive, in
-// either mode: the music is closed, the saver's files are removed, the
-// cursor is shown and the process ends (the crash containment).
+// either mode: the music is stopped (stopMusic, which must allocate nothing),
+// the saver's files are removed, the cursor is shown and the process ends
+// (the crash containment).
 class SaverContainment {
 public:
-    SaverContainment(win::Form& window, const ProcessState& process);
+    SaverContainment(win::Form& window, const ProcessState& process,
+                     std::function<void()> stopMusic);
 
 private:
     void unexpectedError(const std::exception& error);
@@ -32,6 +35,7 @@ private:
 
     win::Form& window_;
     const ProcessState& process_;
+    std::function<void()> stopMusic_;
     // Made in advance: after a crash nothing is built that need not be.
     const std::vector<std::string> mediaFiles_;
     bool closing_ = false;

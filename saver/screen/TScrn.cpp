@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "saver/screen/MusicPlayerThread.h"
 #include "saver/screen/PasswordCheck.h"
 #include "saver/settings/MediaFiles.h"
 #include "saver/settings/TempFolder.h"
@@ -33,8 +34,7 @@ TScrn::TScrn(ProcessState& process)
     : process_(process),
       slideTimer_(Timer1),
       slideTimers_(slideTimer_, [] { return static_cast<std::uint32_t>(GetTickCount()); }),
-      musicDevice_(musicPlayer),
-      music_(musicDevice_, musicFolders_) {}
+      music_(MusicPlayerThread::start) {}
 
 // The image controls give the screens their own memory back first.
 TScrn::~TScrn() {
@@ -84,7 +84,6 @@ void TScrn::FormCreate() {
             if (screen->show->preparingAhead()) more = screen->show->prepareAheadSlice() || more;
         if (!more) prepareTimer.setEnabled(false);
     };
-    musicPlayer.onNotify = [this](int) { music_.musicPlayerNotify(); };
 }
 
 void TScrn::FormActivate() {
@@ -110,7 +109,6 @@ void TScrn::firstActivation() {
     ShowCursor(FALSE);
     ShowWindow(handle(), SW_SHOW);
     SetCapture(handle());
-    music_.reset();
     // What the primary monitor's show does: the setup dialog shows it after a test run.
     if (isSmallScreen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))) {
         settings.StretchImagesToFit = 1;

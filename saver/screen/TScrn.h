@@ -5,25 +5,25 @@
 #include <vector>
 
 #include "saver/app/ProcessState.h"
+#include "saver/screen/BackgroundMusic.h"
 #include "saver/screen/DesktopMonitors.h"
 #include "saver/screen/ExitRules.h"
 #include "saver/screen/MonitorLayout.h"
 #include "saver/screen/MonitorShow.h"
-#include "saver/screen/Music.h"
 #include "saver/screen/SaverContainment.h"
 #include "saver/screen/SaverPorts.h"
 #include "saver/screen/SharedSlideTimer.h"
 #include "saver/transitions/JpegPictureDecoder.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/win32/ImageControl.h"
-#include "toolkit/win32/MediaPlayer.h"
 #include "toolkit/win32/Timer.h"
 
 // The saver window: black, borderless, topmost, covering every monitor. It
-// runs a slideshow on each monitor it may (see saverLayout), all on the two
-// timers and the media player it owns, and ends on input anywhere. When the
-// desktop changes (a new resolution, a monitor docked or gone) it covers the
-// new one at once and lays its slideshows out again by the same rules.
+// runs a slideshow on each monitor it may (see saverLayout), all on the
+// timers it owns, and ends on input anywhere; its music plays on a thread of
+// its own, which the window only hands requests to. When the desktop changes
+// (a new resolution, a monitor docked or gone) it covers the new one at once
+// and lays its slideshows out again by the same rules.
 class TScrn : public win::Form {
 public:
     explicit TScrn(ProcessState& process);
@@ -68,12 +68,9 @@ private:
     win::Timer flagTimer;
     // Hands out the slices of the next picture's preparation during a pause.
     win::Timer prepareTimer;
-    win::MediaPlayer musicPlayer;
 
     SlideTimerPort slideTimer_;
     SharedSlideTimer slideTimers_;
-    MediaPlayerPort musicDevice_;
-    MidiFolderListing musicFolders_;
     std::vector<std::unique_ptr<Screen>> screens_;
     SaverLayout layout_;
     // Wine tells no program of a monitor that comes or goes: the flag timer
@@ -83,8 +80,8 @@ private:
     // adjustment: a display change lays them out again from these.
     Settings showSettings_;
     gfx::Bitmap flagStrip_;
-    Music music_;
+    BackgroundMusic music_;
     ExitRules exitRules_;
     bool firstActivation_ = false;
-    SaverContainment containment_{*this, process_};
+    SaverContainment containment_{*this, process_, [this] { music_.stopAfterFailure(); }};
 };

@@ -1,13 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "tests/win/support/FolderFaults.h"
 #include "tests/win/support/Input.h"
 #include "tests/win/support/SaverRun.h"
 #include "tests/win/support/SaverUnderTest.h"
 #include "tests/win/support/TempFolder.h"
+#include "tests/win/support/Wait.h"
 
 using namespace bench;
+using std::chrono::steady_clock;
 
 namespace {
+
+// Long enough that the saver is still waiting on its first look into the
+// folder when the test has seen the first photograph and pressed the key.
+constexpr int kSlowFolderSeconds = 5;
+// The bounds a user would notice: no more than this between the saver's
+// window and its first photograph, or between a key and its end.
+constexpr long long kUnnoticedMilliseconds = 1000;
+
+long long millisecondsSince(steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - start)
+        .count();
+}
 
 // MCI's sequencer keeps the song it plays open and denies writing to it:
 // that is how the test sees which song plays. The look itself opens the file
@@ -73,6 +90,41 @@ TEST_F(Music, IsNeverOpenedWhenSwitchedOff) {
     EXPECT_EQ(songsHeldOpen(run.temp().path()), std::vector<std::string>{});
     pressKey(VK_SPACE);
     EXPECT_TRUE(run.ended());
+}
+
+// A music folder on a share that sleeps: the saver shows its photographs,
+// takes the right arrow and ends on a key as without music, while its music
+// still waits on the folder.
+TEST_F(Music, ASlowMusicFolderHoldsUpNeitherThePicturesNorTheEnd) {
+    ScratchFolder share("slowshare");
+    const std::string source = share.file("songs\\");
+    const std::string mounted = share.file("mounted\\");
+    CreateDirectoryA(source.c_str(), nullptr);
+    CreateDirectoryA(mounted.c_str(), nullptr);
+    for (const char* name : {"dawn.mid", "anthem.mid", "coda.mid"})
+        CopyFileA(sourceFile("saver/resources/SONG2.mid").c_str(), (source + name).c_str(), FALSE);
+    const SlowFolder slow(mounted, source, kSlowFolderSeconds);
+    if (!slow.unavailable().empty()) GTEST_SKIP() << slow.unavailable();
+    ASSERT_TRUE(slow.held()) << "the slow folder could not be mounted";
+
+    SaverRun run("slowmusic", {{"MusicDir", StoredValue::text(mounted)}});
+    const auto windowShown = steady_clock::now();
+    ASSERT_NE(run.window(), nullptr);
+    ASSERT_TRUE(run.showing());
+    EXPECT_LE(millisecondsSince(windowShown), kUnnoticedMilliseconds);
+    // The right arrow is handed to the music, which is still listing.
+    pressKey(VK_RIGHT);
+    ASSERT_TRUE(run.runsAfterEarlierInput());
+    pressKey(VK_SPACE);
+    const auto keyPressed = steady_clock::now();
+    // Gone from the screen with its files removed: ended, as the user sees
+    // it. (The process itself ends some time later under Wine, which waits
+    // for a window manager that the bench does not run.)
+    EXPECT_TRUE(waitUntil(
+        [&] { return !IsWindowVisible(run.window()) && filesIn(run.temp().path()).empty(); }));
+    EXPECT_LE(millisecondsSince(keyPressed), kUnnoticedMilliseconds);
+    ASSERT_TRUE(run.ended());
+    EXPECT_EQ(filesIn(run.temp().path()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST(SaverContainment, InATestRunAnErrorClosesTheSaverWindowThenReportsIt) {
     saver.show();
     auto box = dismissNextBox(saver.handle());
     {
-        SaverContainment containment(saver, process);
+        SaverContainment containment(saver, process, [] {});
         win::Timer timer;
         timer.setInterval(10);
         timer.onTimer = [&] {

@@ -12,15 +12,19 @@ namespace {
 constexpr char kChattr[] = "/usr/bin/chattr";
 constexpr char kMount[] = "/usr/bin/mount";
 constexpr char kUmount[] = "/usr/bin/umount";
+constexpr char kFuseDevice[] = "/dev/fuse";
+constexpr char kPythonFuse[] = "/usr/lib/python3/dist-packages/fuse.py";
 
-bool isExecutable(const std::string& unixProgram) {
-    return GetFileAttributesA(("Z:" + unixProgram).c_str()) != INVALID_FILE_ATTRIBUTES;
+// Searched for rather than asked about: Wine gives no attributes of a device.
+bool existsOnLinux(const std::string& unixPath) {
+    WIN32_FIND_DATAA found = {};
+    return static_cast<bool>(win::UniqueFind(FindFirstFileA(("Z:" + unixPath).c_str(), &found)));
 }
 
 // Runs a Linux tool on a folder and waits for the change it should make.
 template <typename Changed>
-bool applyFromLinux(const char* tool, std::vector<std::string> arguments, Changed changed) {
-    if (!isExecutable(tool) || !startUnixProgram(tool, arguments)) return false;
+bool applyFromLinux(const std::string& tool, std::vector<std::string> arguments, Changed changed) {
+    if (!existsOnLinux(tool) || !startUnixProgram(tool, arguments)) return false;
     return waitUntil(changed);
 }
 
@@ -81,6 +85,39 @@ SmallFileSystem::~SmallFileSystem() {
     // would fill the temporary folder of every row after it.
     applyFromLinux(kUmount, {"--lazy", unixPathOf(folder_)},
                    [&] { return fileSystemSize(folder_) > small; });
+}
+
+SlowFolder::SlowFolder(std::string folder, const std::string& source, int seconds)
+    : folder_(std::move(folder)),
+      unixFolder_(unixPathOf(folder_)),
+      mountedSign_(folder_.substr(0, folder_.size() - 1) + ".mounted") {
+    if (!existsOnLinux(kFuseDevice)) {
+        unavailable_ = "no /dev/fuse on this bench";
+        return;
+    }
+    if (!existsOnLinux(kPythonFuse)) {
+        unavailable_ = "no FUSE for Python (Debian's python3-fuse) on this bench";
+        return;
+    }
+    DeleteFileA(mountedSign_.c_str());  // left by a run that was cut short
+    const std::string options = "source=" + unixPathOf(source) +
+                                ",delay=" + std::to_string(seconds) +
+                                ",ready=" + unixPathOf(mountedSign_);
+    held_ = !unixFolder_.empty() &&
+            applyFromLinux(std::string(QV_SOURCE_DIR) + "/tests/win/fixtures/slow-folder",
+                           {unixFolder_, "-o", options}, [&] {
+                               return GetFileAttributesA(mountedSign_.c_str()) !=
+                                      INVALID_FILE_ATTRIBUTES;
+                           });
+}
+
+SlowFolder::~SlowFolder() {
+    if (!held_) return;
+    // Lazily: the folder goes at once, whatever still waits in it, and the
+    // file system with it.
+    applyFromLinux(kUmount, {"--lazy", unixFolder_}, [&] {
+        return GetFileAttributesA(mountedSign_.c_str()) == INVALID_FILE_ATTRIBUTES;
+    });
 }
 
 HeldFile::HeldFile(const std::string& path)

@@ -38,6 +38,31 @@ private:
     bool held_ = false;
 };
 
+// A folder whose every first look at a name, and every listing, waits the
+// given seconds, as a sleeping network share does (a FUSE file system,
+// tests/win/fixtures/slow-folder), showing what source holds. unavailable()
+// gives the reason when the bench cannot have one (no /dev/fuse, no FUSE
+// for Python); the test then skips.
+class SlowFolder {
+public:
+    SlowFolder(std::string folder, const std::string& source, int seconds);
+    SlowFolder(const SlowFolder&) = delete;
+    SlowFolder& operator=(const SlowFolder&) = delete;
+    ~SlowFolder();
+    const std::string& unavailable() const { return unavailable_; }
+    bool held() const { return held_; }
+
+private:
+    std::string folder_;
+    // Asked before the mount: Wine would look into the slow folder to answer.
+    std::string unixFolder_;
+    // Made by the file system once it is mounted, outside it, and taken
+    // away when it ends: watching it never waits on the slow folder.
+    std::string mountedSign_;
+    std::string unavailable_;
+    bool held_ = false;
+};
+
 // A file held open without sharing, as another program may: nobody else can
 // read, write or delete it meanwhile. Created empty when missing.
 class HeldFile {
