@@ -47,8 +47,10 @@ inline constexpr char MusicDirBlankTrace[] = "MusicDir = blank??";
 
 // Fills every field of settings from the product key, writing a default back
 // for each value that is missing or unusable. Corrections (exclusive
-// placement, pause range, final backslash) change the record only. A default
-// that cannot be written raises RegistryError; it is not caught here.
+// placement, pause range, final backslash) change the record only. MusicDir
+// is read and written in every letter, as UTF-8; the other texts through the
+// ANSI code page. A default that cannot be written raises RegistryError; it
+// is not caught here.
 void loadSettings(RegistryAccess& registry, Settings& settings);
 
 // Writes the eight values of the setup dialog to the product key, creating it when

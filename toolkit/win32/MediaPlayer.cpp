@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "toolkit/win32/WideText.h"
+
 namespace win {
 
 namespace {
@@ -36,9 +38,11 @@ MediaPlayer::MediaPlayer()
 
 void MediaPlayer::open(const std::string& fileName) {
     close();
-    MCI_OPEN_PARMSA params = {};
-    params.lpstrElementName = fileName.c_str();
-    check(mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT,
+    // Wide, so that a song keeps every letter of its name.
+    const std::wstring element = wideFromUtf8(fileName);
+    MCI_OPEN_PARMSW params = {};
+    params.lpstrElementName = element.c_str();
+    check(mciSendCommandW(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT,
                           reinterpret_cast<DWORD_PTR>(&params)));
     device_.reset(params.wDeviceID);
 }

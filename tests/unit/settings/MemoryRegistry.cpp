@@ -1,6 +1,15 @@
 #include "tests/unit/settings/MemoryRegistry.h"
 
+#include "toolkit/text/Utf8.h"
+
 namespace {
+
+// What the ASCII code page makes of a text: a letter it lacks is '?'.
+std::string asciiSpelling(const std::u16string& text) {
+    std::string ascii;
+    for (char16_t letter : text) ascii += letter < 0x80 ? static_cast<char>(letter) : '?';
+    return ascii;
+}
 
 std::int32_t dwordOf(const std::string& bytes) {
     std::uint32_t bits = 0;
@@ -78,11 +87,17 @@ std::int32_t MemoryRegistry::readDword(const std::string& name) {
     return dwordOf(v->bytes);
 }
 
-std::string MemoryRegistry::readString(const std::string& name) {
+std::string MemoryRegistry::storedText(const std::string& name) const {
     const Value* v = openValue(name);
     if (!v) throw RegistryError("Missing value '" + name + "'");
     return v->bytes.substr(0, v->bytes.find('\0'));
 }
+
+std::string MemoryRegistry::readString(const std::string& name) {
+    return asciiSpelling(utf16FromUtf8(storedText(name)));
+}
+
+std::string MemoryRegistry::readUtf8String(const std::string& name) { return storedText(name); }
 
 void MemoryRegistry::write(const std::string& name, const Value& value) {
     if (failWrites_ || !openKey_ || name == failingValue_) throw RegistryError(failedToSetDataMessage(name));
@@ -95,6 +110,13 @@ void MemoryRegistry::writeDword(const std::string& name, std::int32_t value) {
 }
 
 void MemoryRegistry::writeString(const std::string& name, const std::string& value) {
+    // Each byte of the code page is a letter of its own.
+    std::u16string letters(value.begin(), value.end());
+    for (char16_t& letter : letters) letter = static_cast<unsigned char>(letter);
+    write(name, Value::text(asciiSpelling(letters)));
+}
+
+void MemoryRegistry::writeUtf8String(const std::string& name, const std::string& value) {
     write(name, Value::text(value));
 }
 

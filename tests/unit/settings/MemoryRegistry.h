@@ -11,12 +11,15 @@
 
 // The registry as the settings store sees it, in memory: keys by path, values
 // with their type and raw bytes, every write recorded, and switches that make
-// key creation or writes fail the way a locked-down hive would.
+// key creation or writes fail the way a locked-down hive would. Texts are
+// kept as the hive keeps them, in every letter (as UTF-8 here); its ANSI
+// code page holds ASCII alone, so the ANSI reads and writes turn every other
+// letter into '?', as a Western Windows does with Cyrillic ones.
 class MemoryRegistry : public RegistryAccess {
 public:
     struct Value {
         RegistryValueType type;
-        std::string bytes;  // a DWORD as its 4 little-endian bytes; text as stored, NULs included
+        std::string bytes;  // a DWORD as its 4 little-endian bytes; text in UTF-8, NULs included
 
         static Value dword(std::uint32_t v);
         static Value text(const std::string& s);
@@ -51,11 +54,15 @@ public:
     std::string readString(const std::string& name) override;
     void writeDword(const std::string& name, std::int32_t value) override;
     void writeString(const std::string& name, const std::string& value) override;
+    std::string readUtf8String(const std::string& name) override;
+    void writeUtf8String(const std::string& name, const std::string& value) override;
 
 private:
     using Values = std::map<std::string, Value>;
 
     const Value* openValue(const std::string& name) const;
+    // The text of a value up to its first NUL; raises for a missing one.
+    std::string storedText(const std::string& name) const;
     void write(const std::string& name, const Value& value);
 
     std::map<std::string, Values> keys_;

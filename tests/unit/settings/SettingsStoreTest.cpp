@@ -57,6 +57,9 @@ void store(MemoryRegistry& registry, const std::map<std::string, Value>& values)
 }
 
 const std::string longFolder = "e:\\" + std::string(5000, 'q');
+// "C:\Музыка" in UTF-8: letters no Western code page has.
+const std::string kCyrillicFolder = "C:\\\xd0\x9c\xd1\x83\xd0\xb7\xd1\x8b\xd0\xba\xd0\xb0";
+const std::string kCyrillicA = "\xd0\x90";
 
 class SettingsLoader : public ::testing::Test {
 protected:
@@ -217,6 +220,11 @@ TEST(SettingsLoaderTable, ReplacesUnusableValuesAndCorrectsOnlyTheRecord) {
          {{"TransEffects", Value::expandText(std::string("1x%T%\0" "111", 9))}},
          [](Settings& s) { s.TransEffects = "1x%T%"; },
          {}},
+        {"effects and pictures read through the code page, a letter each",
+         {{"TransEffects", Value::text(kCyrillicA + "11")},
+          {"ShowPictures", Value::text("1" + kCyrillicA + "1")}},
+         [](Settings& s) { s.TransEffects = "?11"; s.ShowPictures = "1?1"; },
+         {}},
         {"pictures missing",
          {{"ShowPictures", std::nullopt}},
          [](Settings& s) { s.ShowPictures = std::string(20, '1'); },
@@ -262,6 +270,25 @@ TEST(SettingsLoaderTable, ReplacesUnusableValuesAndCorrectsOnlyTheRecord) {
         c.expectedChange(expected);
         EXPECT_EQ(fields(loaded), fields(expected));
         EXPECT_EQ(caseRegistry.writes(), c.expectedWrites);
+    }
+}
+
+TEST_F(SettingsLoader, AMusicFolderInAnyLettersIsKeptAndSavedBackAsItWas) {
+    for (const std::string& stored : {kCyrillicFolder, kCyrillicFolder + "\\"}) {
+        SCOPED_TRACE(stored);
+        std::map<std::string, Value> values = storedValues();
+        values.insert_or_assign("MusicDir", Value::text(stored));
+        MemoryRegistry caseRegistry;
+        store(caseRegistry, values);
+        traces.clear();
+        Settings loaded;
+        loadSettings(caseRegistry, loaded);
+        EXPECT_EQ(loaded.MusicDir, kCyrillicFolder + "\\");
+        EXPECT_EQ(traces, std::vector<std::string>{stored});
+        EXPECT_TRUE(caseRegistry.writes().empty());
+
+        saveSettings(caseRegistry, loaded);
+        EXPECT_EQ(caseRegistry.value(ProductKeyPath, "MusicDir"), Value::text(kCyrillicFolder + "\\"));
     }
 }
 
