@@ -3,9 +3,9 @@
 #include <windows.h>
 
 #include "saver/settings/Backslash.h"
-#include "saver/settings/FolderSpelling.h"
 #include "saver/settings/MediaFiles.h"
 #include "saver/settings/ResourceFile.h"
+#include "toolkit/win32/AnsiPath.h"
 #include "toolkit/win32/WideText.h"
 
 namespace {
@@ -22,28 +22,15 @@ std::wstring wideTemporaryFolder() {
     return length == 0 || length > MAX_PATH ? std::wstring() : std::wstring(buffer, length);
 }
 
-// The folder's short (8.3) name, which is plain ASCII where the volume makes
-// such names; nothing where it keeps none, or the code page cannot spell it.
-std::optional<AnsiSpelling> shortSpelling(const std::wstring& folder) {
-    wchar_t buffer[MAX_PATH + 1] = {};
-    const DWORD length = GetShortPathNameW(folder.c_str(), buffer, MAX_PATH + 1);
-    if (length == 0 || length > MAX_PATH) return std::nullopt;
-    const auto ansi = win::exactAnsiFromWide(std::wstring(buffer, length));
-    if (!ansi) return std::nullopt;
-    return AnsiSpelling{withTrailingBackslash(*ansi), true};
-}
-
 // A user's name in letters outside the ANSI code page puts them in the
 // folder's path too, where the ANSI functions give '?' for each: such a
 // path names no folder. A folder deep enough leaves no room for the file
 // names. Either way its short name names the same folder in few letters the
-// ANSI functions keep.
+// ANSI functions keep. Without one the folder fails as any unusable one does.
 std::string usableForm(const std::string& ansiFolder) {
     const std::wstring folder = wideTemporaryFolder();
     if (folder.empty()) return ansiFolder;
-    const AnsiSpelling longName{ansiFolder, win::wideFromAnsi(ansiFolder) == folder};
-    if (usable(longName, kRoom)) return ansiFolder;
-    return usableSpelling(longName, shortSpelling(folder), kRoom);
+    return win::usableAnsiPath(folder, kRoom).value_or(ansiFolder);
 }
 
 }  // namespace
@@ -53,7 +40,7 @@ std::string temporaryFolder() {
     const DWORD length = GetTempPathA(kBufferLength, buffer);
     // A longer path does not fit the buffer; treat it as no answer, not a truncated one.
     if (length == 0 || length >= kBufferLength) return kFallbackFolder;
-    return usableForm(withTrailingBackslash(std::string(buffer, length)));
+    return withTrailingBackslash(usableForm(std::string(buffer, length)));
 }
 
 std::string temporaryFolderUtf8() { return win::utf8FromAnsi(temporaryFolder()); }
