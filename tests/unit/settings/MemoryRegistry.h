@@ -11,18 +11,21 @@
 
 // The registry as the settings store sees it, in memory: keys by path, values
 // with their type and raw bytes, every write recorded, and switches that make
-// key creation or writes fail the way a locked-down hive would. Texts are
-// kept as the hive keeps them, in every letter (as UTF-8 here); its ANSI
-// code page holds ASCII alone, so the ANSI reads and writes turn every other
-// letter into '?', as a Western Windows does with Cyrillic ones.
+// key creation or writes fail the way a locked-down hive would. A text
+// written the wide way keeps every letter; its code page has ASCII alone,
+// so the ANSI reads give '?' for any other letter of it, as a Western
+// Windows does for Cyrillic ones.
 class MemoryRegistry : public RegistryAccess {
 public:
     struct Value {
         RegistryValueType type;
-        std::string bytes;  // a DWORD as its 4 little-endian bytes; text in UTF-8, NULs included
+        std::string bytes;  // a DWORD as its 4 little-endian bytes; text as stored, NULs included
+        // A text stored in every letter, its bytes in UTF-8 (else the code page's bytes).
+        bool everyLetter = false;
 
         static Value dword(std::uint32_t v);
         static Value text(const std::string& s);
+        static Value textInEveryLetter(const std::string& utf8);
         static Value expandText(const std::string& s);
         static Value binary(const std::string& bytes);
         bool operator==(const Value&) const = default;
@@ -61,8 +64,8 @@ private:
     using Values = std::map<std::string, Value>;
 
     const Value* openValue(const std::string& name) const;
-    // The text of a value up to its first NUL; raises for a missing one.
-    std::string storedText(const std::string& name) const;
+    // Raises for a missing one.
+    const Value& openText(const std::string& name) const;
     void write(const std::string& name, const Value& value);
 
     std::map<std::string, Values> keys_;

@@ -81,7 +81,7 @@ TEST_F(SettingsLoader, FirstRunCreatesTheKeyWithAllNineDefaultsInOrder) {
         written("StretchImagesToFit", Value::dword(1)),
         written("WaitBetweenFrames", Value::dword(5)),
         written("PlayMusic", Value::dword(1)),
-        written("MusicDir", Value::text("c:\\qvmusic")),
+        written("MusicDir", Value::textInEveryLetter("c:\\qvmusic")),
         written("ShowFlag", Value::dword(1)),
         written("TransEffects", Value::text(std::string(30, '1'))),
         written("ShowPictures", Value::text(std::string(20, '1'))),
@@ -175,19 +175,19 @@ TEST(SettingsLoaderTable, ReplacesUnusableValuesAndCorrectsOnlyTheRecord) {
         {"music folder missing",
          {{"MusicDir", std::nullopt}},
          [](Settings& s) { s.MusicDir = "c:\\qvmusic\\"; },
-         {written("MusicDir", Value::text("c:\\qvmusic"))}},
+         {written("MusicDir", Value::textInEveryLetter("c:\\qvmusic"))}},
         {"music folder empty",
          {{"MusicDir", Value::text("")}},
          [](Settings& s) { s.MusicDir = "c:\\qvmusic\\"; },
-         {written("MusicDir", Value::text("c:\\qvmusic"))}},
+         {written("MusicDir", Value::textInEveryLetter("c:\\qvmusic"))}},
         {"music folder stored as a DWORD",
          {{"MusicDir", Value::dword(3)}},
          [](Settings& s) { s.MusicDir = "c:\\"; },
-         {written("MusicDir", Value::text("c:\\"))}},
+         {written("MusicDir", Value::textInEveryLetter("c:\\"))}},
         {"music folder stored as binary",
          {{"MusicDir", Value::binary("d:\\music")}},
          [](Settings& s) { s.MusicDir = "c:\\"; },
-         {written("MusicDir", Value::text("c:\\"))}},
+         {written("MusicDir", Value::textInEveryLetter("c:\\"))}},
         {"music folder already ending in a backslash",
          {{"MusicDir", Value::text("e:\\tunes\\")}},
          [](Settings& s) { s.MusicDir = "e:\\tunes\\"; },
@@ -203,7 +203,7 @@ TEST(SettingsLoaderTable, ReplacesUnusableValuesAndCorrectsOnlyTheRecord) {
         {"music folder that starts with a NUL reads as empty",
          {{"MusicDir", Value::text(leadingNul)}},
          [](Settings& s) { s.MusicDir = "c:\\qvmusic\\"; },
-         {written("MusicDir", Value::text("c:\\qvmusic"))}},
+         {written("MusicDir", Value::textInEveryLetter("c:\\qvmusic"))}},
         {"very long music folder",
          {{"MusicDir", Value::text(longFolder)}},
          [](Settings& s) { s.MusicDir = longFolder + "\\"; },
@@ -221,8 +221,8 @@ TEST(SettingsLoaderTable, ReplacesUnusableValuesAndCorrectsOnlyTheRecord) {
          [](Settings& s) { s.TransEffects = "1x%T%"; },
          {}},
         {"effects and pictures read through the code page, a letter each",
-         {{"TransEffects", Value::text(kCyrillicA + "11")},
-          {"ShowPictures", Value::text("1" + kCyrillicA + "1")}},
+         {{"TransEffects", Value::textInEveryLetter(kCyrillicA + "11")},
+          {"ShowPictures", Value::textInEveryLetter("1" + kCyrillicA + "1")}},
          [](Settings& s) { s.TransEffects = "?11"; s.ShowPictures = "1?1"; },
          {}},
         {"pictures missing",
@@ -277,7 +277,7 @@ TEST_F(SettingsLoader, AMusicFolderInAnyLettersIsKeptAndSavedBackAsItWas) {
     for (const std::string& stored : {kCyrillicFolder, kCyrillicFolder + "\\"}) {
         SCOPED_TRACE(stored);
         std::map<std::string, Value> values = storedValues();
-        values.insert_or_assign("MusicDir", Value::text(stored));
+        values.insert_or_assign("MusicDir", Value::textInEveryLetter(stored));
         MemoryRegistry caseRegistry;
         store(caseRegistry, values);
         traces.clear();
@@ -288,7 +288,8 @@ TEST_F(SettingsLoader, AMusicFolderInAnyLettersIsKeptAndSavedBackAsItWas) {
         EXPECT_TRUE(caseRegistry.writes().empty());
 
         saveSettings(caseRegistry, loaded);
-        EXPECT_EQ(caseRegistry.value(ProductKeyPath, "MusicDir"), Value::text(kCyrillicFolder + "\\"));
+        EXPECT_EQ(caseRegistry.value(ProductKeyPath, "MusicDir"),
+                  Value::textInEveryLetter(kCyrillicFolder + "\\"));
     }
 }
 
@@ -379,7 +380,7 @@ TEST(SettingsSave, WritesAllEightInTheDialogsOrderCreatingTheKey) {
         written("ShowFlag", Value::dword(0)),
         written("TransEffects", Value::text("101")),
         written("PlayMusic", Value::dword(0)),
-        written("MusicDir", Value::text("d:\\music\\")),
+        written("MusicDir", Value::textInEveryLetter("d:\\music\\")),
         written("ShowPictures", Value::text("01100000000000000001")),
     };
     EXPECT_EQ(registry.writes(), expected);
