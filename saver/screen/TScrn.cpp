@@ -114,7 +114,7 @@ void TScrn::firstActivation() {
         settings.StretchImagesToFit = 1;
         settings.RandomImagePosition = 0;
     }
-    if (settings.PlayMusic == 1) music_.start(settings.MusicDir, temporaryFolder());
+    if (settings.PlayMusic == 1) music_.start(settings.MusicDir, temporaryFolderUtf8());
     for (const auto& screen : screens_) {
         screen->show->advance();
         if (!exists()) return;  // its photograph could not be shown

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 inline constexpr int kPhotographCount = 20;
 inline constexpr int kStoredSongCount = 4;
+// The longest name of a copy below: "l3jvbfr9a20.jpg".
+inline constexpr std::size_t kLongestTemporaryFileName = 15;
 
 // The temporary copies of the stored media, each in the temporary folder.
 std::string photographFile(int number);  // "l3jvbfr9a<n>.jpg"

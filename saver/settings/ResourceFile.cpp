@@ -9,11 +9,10 @@
 
 namespace {
 
-constexpr std::size_t kLongestText = 255;
 constexpr std::array<const char*, 4> kFileTypes = {"PNG", "JPG", "BMP", "MID"};
 
 void refuseOverlong(const char* what, const std::string& text) {
-    if (text.size() > kLongestText)
+    if (text.size() > kLongestResourcePath)
         throw ResourceFileError(std::string("Resource ") + what + " longer than 255 characters: " +
                                 text.substr(0, 40) + "...");
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+
+// The longest name, type or path the extraction takes.
+inline constexpr std::size_t kLongestResourcePath = 255;
 
 // A stored resource that could not be written to its file.
 class ResourceFileError : public std::runtime_error {

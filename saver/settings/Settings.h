@@ -19,6 +19,7 @@ struct Settings {
     int StretchImagesToFit = 0;
     int WaitBetweenFrames = 0;
     int PlayMusic = 0;
+    // UTF-8, in every letter the user's folder has (toolkit/text/Utf8.h).
     std::string MusicDir;
     int ShowFlag = 0;
     std::string TransEffects;

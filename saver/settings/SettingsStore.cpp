@@ -6,6 +6,10 @@
 
 namespace {
 
+// How a text value is read and written: through the ANSI code page, or in
+// every letter as UTF-8, for a folder the user named.
+enum class TextForm { Ansi, Utf8 };
+
 struct TextSetting {
     const char* name;
     const char* whenNotText;
@@ -13,6 +17,7 @@ struct TextSetting {
     // Set for the one value whose reads are traced: the text read goes to the
     // debug hook, and this text follows when it is blank.
     const char* blankTrace;
+    TextForm form = TextForm::Ansi;
 };
 
 // The key is released however the load ends, so a failed load leaves no
@@ -66,7 +71,7 @@ int loadFlag(RegistryAccess& registry, const char* name, std::int32_t fallback) 
 
 // A missing key or value is simply blank; nothing means the value is there
 // but cannot be read as text.
-std::optional<std::string> storedText(RegistryAccess& registry, const char* name) {
+std::optional<std::string> storedText(RegistryAccess& registry, const char* name, TextForm form) {
     try {
         if (!registry.openKey(ProductKeyPath, false)) return std::string();
         switch (registry.valueType(name)) {
@@ -74,7 +79,8 @@ std::optional<std::string> storedText(RegistryAccess& registry, const char* name
             return std::string();
         case RegistryValueType::String:
         case RegistryValueType::ExpandString:
-            return registry.readString(name);
+            return form == TextForm::Utf8 ? registry.readUtf8String(name)
+                                          : registry.readString(name);
         default:
             break;
         }
@@ -83,24 +89,31 @@ std::optional<std::string> storedText(RegistryAccess& registry, const char* name
     return std::nullopt;
 }
 
-void storeText(RegistryAccess& registry, const char* name, const std::string& text) {
+void writeText(RegistryAccess& registry, const char* name, const std::string& text, TextForm form) {
+    if (form == TextForm::Utf8)
+        registry.writeUtf8String(name, text);
+    else
+        registry.writeString(name, text);
+}
+
+void storeText(RegistryAccess& registry, const TextSetting& setting, const std::string& text) {
     openForWriting(registry);
-    registry.writeString(name, text);
+    writeText(registry, setting.name, text, setting.form);
 }
 
 std::string loadText(RegistryAccess& registry, const TextSetting& setting) {
     std::string text;
-    if (auto stored = storedText(registry, setting.name)) {
+    if (auto stored = storedText(registry, setting.name, setting.form)) {
         text = std::move(*stored);
         if (setting.blankTrace) debugHook(text);
     } else {
         text = setting.whenNotText;
-        storeText(registry, setting.name, text);
+        storeText(registry, setting, text);
     }
     if (text.empty()) {
         if (setting.blankTrace) debugHook(setting.blankTrace);
         text = setting.whenEmpty;
-        storeText(registry, setting.name, text);
+        storeText(registry, setting, text);
     }
     return text;
 }
@@ -124,9 +137,9 @@ void loadSettings(RegistryAccess& registry, Settings& settings) {
                    MinWaitBetweenFrames, MaxWaitBetweenFrames);
     settings.PlayMusic = loadFlag(registry, SettingName::PlayMusic, SettingDefault::PlayMusic);
 
-    settings.MusicDir = withTrailingBackslash(
-        loadText(registry, {SettingName::MusicDir, SettingDefault::MusicDirWhenNotText,
-                            SettingDefault::MusicDirWhenEmpty, MusicDirBlankTrace}));
+    settings.MusicDir = withTrailingBackslash(loadText(
+        registry, {SettingName::MusicDir, SettingDefault::MusicDirWhenNotText,
+                   SettingDefault::MusicDirWhenEmpty, MusicDirBlankTrace, TextForm::Utf8}));
 
     settings.ShowFlag = loadFlag(registry, SettingName::ShowFlag, SettingDefault::ShowFlag);
     settings.TransEffects = loadText(registry, {SettingName::TransEffects, SettingDefault::TransEffects,
@@ -145,7 +158,7 @@ void saveSettings(RegistryAccess& registry, const Settings& settings) {
     registry.writeDword(SettingName::ShowFlag, settings.ShowFlag);
     registry.writeString(SettingName::TransEffects, settings.TransEffects);
     registry.writeDword(SettingName::PlayMusic, settings.PlayMusic);
-    registry.writeString(SettingName::MusicDir, settings.MusicDir);
+    registry.writeUtf8String(SettingName::MusicDir, settings.MusicDir);
     registry.writeString(SettingName::ShowPictures, settings.ShowPictures);
     registry.writeDword(SettingName::StretchMode, static_cast<std::int32_t>(settings.StretchMode));
 }

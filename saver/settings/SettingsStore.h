@@ -51,8 +51,9 @@ inline constexpr char MusicDirBlankTrace[] = "MusicDir = blank??";
 // else is stored there reads as ToScreenShape and stays as it is, so a key
 // written before the setting existed keeps its values. Corrections
 // (exclusive placement, pause range, final backslash) change the record
-// only. A default that cannot be written raises RegistryError; it is not
-// caught here.
+// only. MusicDir is read and written in every letter, as UTF-8; the other
+// texts through the ANSI code page. A default that cannot be written raises
+// RegistryError; it is not caught here.
 void loadSettings(RegistryAccess& registry, Settings& settings);
 
 // Writes the values of the setup dialog to the product key, creating it when

@@ -1,17 +1,11 @@
 #include "saver/setup/MusicPage.h"
 
-#include <windows.h>
-
 #include "saver/setup/SetupTexts.h"
+#include "toolkit/win32/controls/FolderPaths.h"
 
 namespace {
 
 constexpr int kFolderItemHeight = 16;
-
-bool folderExists(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 }  // namespace
 
@@ -31,7 +25,7 @@ MusicPage::MusicPage(win::TabSheet& sheet, Settings& settings)
 void MusicPage::fill() {
     chkPlayMusic.setChecked(settings_.PlayMusic == 1);
     // A folder that is gone leaves the list where it is, and the record as it was.
-    if (folderExists(settings_.MusicDir)) DirectoryListBox1.setDirectory(settings_.MusicDir);
+    if (win::folderExists(settings_.MusicDir)) DirectoryListBox1.setDirectory(settings_.MusicDir);
 }
 
 void MusicPage::chkPlayMusicClick() { settings_.PlayMusic = chkPlayMusic.checked() ? 1 : 0; }

@@ -41,4 +41,10 @@ public:
     // Raise RegistryError "Failed to set data for '<name>'" on failure.
     virtual void writeDword(const std::string& name, std::int32_t value) = 0;
     virtual void writeString(const std::string& name, const std::string& value) = 0;
+
+    // The same for a text that keeps every letter, as UTF-8
+    // (toolkit/text/Utf8.h): a folder the user chose. readString gives a
+    // letter outside the ANSI code page as '?'; these keep it.
+    virtual std::string readUtf8String(const std::string& name) = 0;
+    virtual void writeUtf8String(const std::string& name, const std::string& value) = 0;
 };

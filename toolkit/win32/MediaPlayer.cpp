@@ -2,9 +2,15 @@
 
 #include <stdexcept>
 
+#include "toolkit/win32/AnsiPath.h"
+#include "toolkit/win32/WideText.h"
+
 namespace win {
 
 namespace {
+
+// What the multimedia file functions take, the final NUL aside.
+constexpr std::size_t kLongestElementName = 127;
 
 void check(MCIERROR error) {
     if (error == 0) return;
@@ -36,8 +42,13 @@ MediaPlayer::MediaPlayer()
 
 void MediaPlayer::open(const std::string& fileName) {
     close();
+    // MCI's devices read their files through the ANSI functions, whatever
+    // form the name comes in, and take names of 127 characters at most: a
+    // song that its own name does not reach there is named by its short one.
+    const std::string element = usableAnsiPath(wideFromUtf8(fileName), kLongestElementName)
+                                    .value_or(ansiFromUtf8(fileName));
     MCI_OPEN_PARMSA params = {};
-    params.lpstrElementName = fileName.c_str();
+    params.lpstrElementName = element.c_str();
     check(mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT,
                           reinterpret_cast<DWORD_PTR>(&params)));
     device_.reset(params.wDeviceID);

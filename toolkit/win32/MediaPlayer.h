@@ -32,7 +32,7 @@ public:
     // _SUPERSEDED, _ABORTED or _FAILURE), also for a device closed since.
     std::function<void(unsigned code)> onNotify;
 
-    // Closes the open device first.
+    // Closes the open device first. The name is UTF-8, in every letter.
     void open(const std::string& fileName);
     // Returns at once; a notification follows when the play ends or is cut short.
     void play();

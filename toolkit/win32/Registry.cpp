@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "toolkit/win32/WideText.h"
+
 namespace win {
 
 namespace {
@@ -78,6 +80,35 @@ std::string Registry::readString(const std::string& name) {
         bytes[size] = '\0';
         return std::string(bytes.data());  // up to the first NUL
     }
+}
+
+std::string Registry::readUtf8String(const std::string& name) {
+    if (!key_) throw failedToGet(name);
+    const std::wstring wideName = wideFromAnsi(name);
+    for (;;) {
+        DWORD type = 0;
+        DWORD size = 0;
+        if (RegQueryValueExW(key_.get(), wideName.c_str(), nullptr, &type, nullptr, &size) !=
+            ERROR_SUCCESS)
+            throw failedToGet(name);
+        // Room for an odd last byte and a final NUL the value may lack.
+        std::vector<wchar_t> text(size / sizeof(wchar_t) + 2, L'\0');
+        const LONG result = RegQueryValueExW(key_.get(), wideName.c_str(), nullptr, &type,
+                                             reinterpret_cast<BYTE*>(text.data()), &size);
+        if (result == ERROR_MORE_DATA) continue;
+        if (result != ERROR_SUCCESS) throw failedToGet(name);
+        text[size / sizeof(wchar_t)] = L'\0';
+        return utf8FromWide(text.data());  // up to the first NUL
+    }
+}
+
+void Registry::writeUtf8String(const std::string& name, const std::string& value) {
+    const std::wstring text = wideFromUtf8(value);
+    if (!key_ ||
+        RegSetValueExW(key_.get(), wideFromAnsi(name).c_str(), 0, REG_SZ,
+                       reinterpret_cast<const BYTE*>(text.c_str()),
+                       static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))) != ERROR_SUCCESS)
+        throw failedToSet(name);
 }
 
 void Registry::writeDword(const std::string& name, std::int32_t value) {

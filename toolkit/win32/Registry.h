@@ -20,6 +20,8 @@ public:
     std::string readString(const std::string& name) override;
     void writeDword(const std::string& name, std::int32_t value) override;
     void writeString(const std::string& name, const std::string& value) override;
+    std::string readUtf8String(const std::string& name) override;
+    void writeUtf8String(const std::string& name, const std::string& value) override;
 
 private:
     HKEY root_;

@@ -1,6 +1,17 @@
 #include "tests/unit/settings/MemoryRegistry.h"
 
+#include "toolkit/text/Utf8.h"
+
 namespace {
+
+std::string upToNul(const std::string& bytes) { return bytes.substr(0, bytes.find('\0')); }
+
+// The text through the ASCII code page: a letter it lacks is '?'.
+std::string asciiSpelling(const std::string& utf8) {
+    std::string ascii;
+    for (char16_t letter : utf16FromUtf8(utf8)) ascii += letter < 0x80 ? static_cast<char>(letter) : '?';
+    return ascii;
+}
 
 std::int32_t dwordOf(const std::string& bytes) {
     std::uint32_t bits = 0;
@@ -18,6 +29,10 @@ MemoryRegistry::Value MemoryRegistry::Value::dword(std::uint32_t v) {
 
 MemoryRegistry::Value MemoryRegistry::Value::text(const std::string& s) {
     return {RegistryValueType::String, s};
+}
+
+MemoryRegistry::Value MemoryRegistry::Value::textInEveryLetter(const std::string& utf8) {
+    return {RegistryValueType::String, utf8, true};
 }
 
 MemoryRegistry::Value MemoryRegistry::Value::expandText(const std::string& s) {
@@ -78,10 +93,21 @@ std::int32_t MemoryRegistry::readDword(const std::string& name) {
     return dwordOf(v->bytes);
 }
 
-std::string MemoryRegistry::readString(const std::string& name) {
+const MemoryRegistry::Value& MemoryRegistry::openText(const std::string& name) const {
     const Value* v = openValue(name);
     if (!v) throw RegistryError("Missing value '" + name + "'");
-    return v->bytes.substr(0, v->bytes.find('\0'));
+    return *v;
+}
+
+std::string MemoryRegistry::readString(const std::string& name) {
+    const Value& v = openText(name);
+    return v.everyLetter ? asciiSpelling(upToNul(v.bytes)) : upToNul(v.bytes);
+}
+
+// The code page's bytes of plain ASCII texts, the only ones the tests store
+// that way, are their UTF-8 too.
+std::string MemoryRegistry::readUtf8String(const std::string& name) {
+    return upToNul(openText(name).bytes);
 }
 
 void MemoryRegistry::write(const std::string& name, const Value& value) {
@@ -98,9 +124,13 @@ void MemoryRegistry::writeString(const std::string& name, const std::string& val
     write(name, Value::text(value));
 }
 
+void MemoryRegistry::writeUtf8String(const std::string& name, const std::string& value) {
+    write(name, Value::textInEveryLetter(value));
+}
+
 std::ostream& operator<<(std::ostream& out, const MemoryRegistry::Value& value) {
     static const char* const typeNames[] = {"missing", "REG_DWORD", "REG_SZ", "REG_EXPAND_SZ", "other"};
-    out << typeNames[static_cast<int>(value.type)] << " ";
+    out << typeNames[static_cast<int>(value.type)] << (value.everyLetter ? " in every letter " : " ");
     if (value.type == RegistryValueType::Dword && value.bytes.size() == 4) return out << dwordOf(value.bytes);
     out << "[";
     for (unsigned char c : value.bytes) {

@@ -11,15 +11,21 @@
 
 // The registry as the settings store sees it, in memory: keys by path, values
 // with their type and raw bytes, every write recorded, and switches that make
-// key creation or writes fail the way a locked-down hive would.
+// key creation or writes fail the way a locked-down hive would. A text
+// written the wide way keeps every letter; its code page has ASCII alone,
+// so the ANSI reads give '?' for any other letter of it, as a Western
+// Windows does for Cyrillic ones.
 class MemoryRegistry : public RegistryAccess {
 public:
     struct Value {
         RegistryValueType type;
         std::string bytes;  // a DWORD as its 4 little-endian bytes; text as stored, NULs included
+        // A text stored in every letter, its bytes in UTF-8 (else the code page's bytes).
+        bool everyLetter = false;
 
         static Value dword(std::uint32_t v);
         static Value text(const std::string& s);
+        static Value textInEveryLetter(const std::string& utf8);
         static Value expandText(const std::string& s);
         static Value binary(const std::string& bytes);
         bool operator==(const Value&) const = default;
@@ -51,11 +57,15 @@ public:
     std::string readString(const std::string& name) override;
     void writeDword(const std::string& name, std::int32_t value) override;
     void writeString(const std::string& name, const std::string& value) override;
+    std::string readUtf8String(const std::string& name) override;
+    void writeUtf8String(const std::string& name, const std::string& value) override;
 
 private:
     using Values = std::map<std::string, Value>;
 
     const Value* openValue(const std::string& name) const;
+    // Raises for a missing one.
+    const Value& openText(const std::string& name) const;
     void write(const std::string& name, const Value& value);
 
     std::map<std::string, Values> keys_;

@@ -60,6 +60,9 @@ void store(MemoryRegistry& registry, const std::map<std::string, Value>& values)
 }
 
 const std::string longFolder = "e:\\" + std::string(5000, 'q');
+// "C:\Музыка" in UTF-8: letters no Western code page has.
+const std::string kCyrillicFolder = "C:\\\xd0\x9c\xd1\x83\xd0\xb7\xd1\x8b\xd0\xba\xd0\xb0";
+const std::string kCyrillicA = "\xd0\x90";
 
 class SettingsLoader : public ::testing::Test {
 protected:
@@ -81,7 +84,7 @@ TEST_F(SettingsLoader, FirstRunCreatesTheKeyWithAllNineDefaultsInOrder) {
         written("StretchImagesToFit", Value::dword(1)),
         written("WaitBetweenFrames", Value::dword(5)),
         written("PlayMusic", Value::dword(1)),
-        written("MusicDir", Value::text("c:\\qvmusic")),
+        written("MusicDir", Value::textInEveryLetter("c:\\qvmusic")),
         written("ShowFlag", Value::dword(1)),
         written("TransEffects", Value::text(std::string(30, '1'))),
         written("ShowPictures", Value::text(std::string(20, '1'))),
@@ -176,19 +179,19 @@ TEST(SettingsLoaderTable, ReplacesUnusableValuesAndCorrectsOnlyTheRecord) {
         {"music folder missing",
          {{"MusicDir", std::nullopt}},
          [](Settings& s) { s.MusicDir = "c:\\qvmusic\\"; },
-         {written("MusicDir", Value::text("c:\\qvmusic"))}},
+         {written("MusicDir", Value::textInEveryLetter("c:\\qvmusic"))}},
         {"music folder empty",
          {{"MusicDir", Value::text("")}},
          [](Settings& s) { s.MusicDir = "c:\\qvmusic\\"; },
-         {written("MusicDir", Value::text("c:\\qvmusic"))}},
+         {written("MusicDir", Value::textInEveryLetter("c:\\qvmusic"))}},
         {"music folder stored as a DWORD",
          {{"MusicDir", Value::dword(3)}},
          [](Settings& s) { s.MusicDir = "c:\\"; },
-         {written("MusicDir", Value::text("c:\\"))}},
+         {written("MusicDir", Value::textInEveryLetter("c:\\"))}},
         {"music folder stored as binary",
          {{"MusicDir", Value::binary("d:\\music")}},
          [](Settings& s) { s.MusicDir = "c:\\"; },
-         {written("MusicDir", Value::text("c:\\"))}},
+         {written("MusicDir", Value::textInEveryLetter("c:\\"))}},
         {"music folder already ending in a backslash",
          {{"MusicDir", Value::text("e:\\tunes\\")}},
          [](Settings& s) { s.MusicDir = "e:\\tunes\\"; },
@@ -204,7 +207,7 @@ TEST(SettingsLoaderTable, ReplacesUnusableValuesAndCorrectsOnlyTheRecord) {
         {"music folder that starts with a NUL reads as empty",
          {{"MusicDir", Value::text(leadingNul)}},
          [](Settings& s) { s.MusicDir = "c:\\qvmusic\\"; },
-         {written("MusicDir", Value::text("c:\\qvmusic"))}},
+         {written("MusicDir", Value::textInEveryLetter("c:\\qvmusic"))}},
         {"very long music folder",
          {{"MusicDir", Value::text(longFolder)}},
          [](Settings& s) { s.MusicDir = longFolder + "\\"; },
@@ -220,6 +223,11 @@ TEST(SettingsLoaderTable, ReplacesUnusableValuesAndCorrectsOnlyTheRecord) {
         {"effects of any length and characters, up to the first NUL",
          {{"TransEffects", Value::expandText(std::string("1x%T%\0" "111", 9))}},
          [](Settings& s) { s.TransEffects = "1x%T%"; },
+         {}},
+        {"effects and pictures read through the code page, a letter each",
+         {{"TransEffects", Value::textInEveryLetter(kCyrillicA + "11")},
+          {"ShowPictures", Value::textInEveryLetter("1" + kCyrillicA + "1")}},
+         [](Settings& s) { s.TransEffects = "?11"; s.ShowPictures = "1?1"; },
          {}},
         {"pictures missing",
          {{"ShowPictures", std::nullopt}},
@@ -327,6 +335,26 @@ TEST(SettingsLoaderTable, ABadStretchModeIsLeftAloneWhileTheOthersGetTheirDefaul
     EXPECT_EQ(registry.value(ProductKeyPath, "StretchMode"), Value::text("2"));
 }
 
+TEST_F(SettingsLoader, AMusicFolderInAnyLettersIsKeptAndSavedBackAsItWas) {
+    for (const std::string& stored : {kCyrillicFolder, kCyrillicFolder + "\\"}) {
+        SCOPED_TRACE(stored);
+        std::map<std::string, Value> values = storedValues();
+        values.insert_or_assign("MusicDir", Value::textInEveryLetter(stored));
+        MemoryRegistry caseRegistry;
+        store(caseRegistry, values);
+        traces.clear();
+        Settings loaded;
+        loadSettings(caseRegistry, loaded);
+        EXPECT_EQ(loaded.MusicDir, kCyrillicFolder + "\\");
+        EXPECT_EQ(traces, std::vector<std::string>{stored});
+        EXPECT_TRUE(caseRegistry.writes().empty());
+
+        saveSettings(caseRegistry, loaded);
+        EXPECT_EQ(caseRegistry.value(ProductKeyPath, "MusicDir"),
+                  Value::textInEveryLetter(kCyrillicFolder + "\\"));
+    }
+}
+
 TEST_F(SettingsLoader, TracesTheMusicFolderReadAndABlankOne) {
     struct Case {
         const char* what;
@@ -414,7 +442,7 @@ TEST(SettingsSave, WritesTheEightInTheDialogsOrderThenStretchModeCreatingTheKey)
         written("ShowFlag", Value::dword(0)),
         written("TransEffects", Value::text("101")),
         written("PlayMusic", Value::dword(0)),
-        written("MusicDir", Value::text("d:\\music\\")),
+        written("MusicDir", Value::textInEveryLetter("d:\\music\\")),
         written("ShowPictures", Value::text("01100000000000000001")),
         written("StretchMode", Value::dword(2)),
     };

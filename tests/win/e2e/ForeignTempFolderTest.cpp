@@ -1,11 +1,15 @@
-// A user whose name has letters outside the ANSI code page (a Cyrillic name
-// on a Western Windows) has them in the temporary folder's path too, which
-// the ANSI functions give back with question marks. The saver, the setup
-// dialog and the preview work there as anywhere else.
+// A temporary folder the ANSI functions cannot name by its own path: a user
+// whose name has letters outside the ANSI code page (a Cyrillic name on a
+// Western Windows) has them in the folder's path too, which those functions
+// give back with question marks; a folder deep enough leaves the copies'
+// paths no room within 255 characters. The saver, the setup dialog and the
+// preview work there as anywhere else, through its short name; where the
+// short name is no better, the folder fails as any unusable one does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "tests/win/support/ExpectedPictures.h"
 #include "tests/win/support/HostWindow.h"
@@ -14,120 +18,97 @@
 #include "tests/win/support/ScratchFolder.h"
 #include "tests/win/support/ScreenPixels.h"
 #include "tests/win/support/TempFolder.h"
+#include "tests/win/support/WideFolder.h"
 #include "tests/win/support/WindowProbe.h"
 #include "toolkit/graphics/BmpFile.h"
+#include "toolkit/win32/WideText.h"
 
 using namespace bench;
 
 namespace {
 
+// The longest folder whose copies' paths all stay within 255 characters.
+constexpr std::size_t kRoom = 240;
+
+std::wstring testTempFolder() { return win::wideFromAnsi(tempFolder()); }
+
 // "Пользователь": the folder Windows makes for such a user.
-const std::wstring kForeignName =
-    L"qvbench-\u041f\u043e\u043b\u044c\u0437\u043e\u0432\u0430\u0442\u0435\u043b\u044c";
-
-std::wstring wide(const std::string& ansi) {
-    const int length = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, text.data(), length);
-    text.resize(text.size() - 1);
-    return text;
+std::wstring foreignFolder() {
+    return testTempFolder() +
+           L"qvbench-\u041f\u043e\u043b\u044c\u0437\u043e\u0432\u0430\u0442\u0435\u043b\u044c";
 }
 
-std::string utf8(const std::wstring& text) {
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), length, nullptr, nullptr);
-    bytes.resize(bytes.size() - 1);
-    return bytes;
+// A folder of 250 characters, its final backslash included.
+std::wstring longFolder() {
+    const std::wstring base = testTempFolder() + L"qvbench-long-";
+    return base + std::wstring(250 - base.size() - 1, L'x');
 }
 
-// The folder, given to the programs by its long name; the test looks into
-// it through its short one, which the ANSI functions can name.
-class ForeignFolder {
-public:
-    ForeignFolder() : path_(wide(tempFolder()) + kForeignName + L"\\") {
-        CreateDirectoryW(path_.c_str(), nullptr);
-        wchar_t shortPath[MAX_PATH] = {};
-        GetShortPathNameW(path_.c_str(), shortPath, MAX_PATH);
-        for (const wchar_t* c = shortPath; *c; ++c) shortPath_ += static_cast<char>(*c);
-    }
-    ~ForeignFolder() {
-        for (const std::string& name : filesIn(shortPath_))
-            DeleteFileA((shortPath_ + name).c_str());
-        RemoveDirectoryW(path_.c_str());
-    }
-    ForeignFolder(const ForeignFolder&) = delete;
-    ForeignFolder& operator=(const ForeignFolder&) = delete;
+struct FolderKind {
+    const char* name;
+    std::wstring (*path)();
+    // Why the programs cannot use the folder's own name.
+    bool (*ownNameUnusable)(const WideFolder& folder);
+};
 
-    std::map<std::string, std::string> asTemporaryFolder() const {
-        return {{"TMP", utf8(path_)}, {"TEMP", utf8(path_)}};
-    }
-    std::vector<std::string> files() const { return filesIn(shortPath_); }
-    // Whether the ANSI name of the folder is unusable, as on such a system.
-    bool ansiNameLosesLetters() const {
-        char ansi[MAX_PATH] = {};
-        BOOL lost = FALSE;
-        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path_.c_str(), -1, ansi, MAX_PATH,
-                            nullptr, &lost);
-        return lost != FALSE;
-    }
-    bool hasShortName() const {
-        return !shortPath_.empty() && shortPath_.find('?') == std::string::npos &&
-               std::ranges::all_of(shortPath_,
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    }
-
-private:
-    std::wstring path_;
-    std::string shortPath_;
+const FolderKind kFolderKinds[] = {
+    {"Cyrillic", foreignFolder, [](const WideFolder& f) { return f.ansiNameLosesLetters(); }},
+    {"Long", longFolder, [](const WideFolder& f) { return f.path().size() > kRoom; }},
 };
 
 bool noBoxOf(const Process& program) {
     return findWindowOf(program.id(), kMessageBoxClass, false) == nullptr;
 }
 
-class ForeignTempFolder : public ::testing::Test {
+class UnusualTempFolder : public ::testing::TestWithParam<FolderKind> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder_.ansiNameLosesLetters()) << "the code page has these letters";
-        ASSERT_TRUE(folder_.hasShortName());
+        folder_ = std::make_unique<WideFolder>(GetParam().path());
+        ASSERT_TRUE(GetParam().ownNameUnusable(*folder_));
+        const std::string shortName = folder_->shortAnsiName();
+        ASSERT_FALSE(shortName.empty()) << "the volume makes no short names";
+        ASSERT_LE(shortName.size(), kRoom);
     }
-    void TearDown() override { productKey().deleteKey(); }
+    void TearDown() override {
+        folder_.reset();
+        productKey().deleteKey();
+    }
 
     Process start(const std::vector<std::string>& arguments) const {
-        return Process::start(saverProgram(), arguments, folder_.asTemporaryFolder());
+        return Process::start(saverProgram(), arguments,
+                              {{"TMP", folder_->utf8()}, {"TEMP", folder_->utf8()}});
     }
+    std::vector<std::wstring> files() const { return filesIn(folder_->path()); }
 
-    ForeignFolder folder_;
+    std::unique_ptr<WideFolder> folder_;
 };
 
-TEST_F(ForeignTempFolder, TheSaverShowsItsPhotographsAndLeavesNothingBehind) {
+TEST_P(UnusualTempFolder, TheSaverShowsItsPhotographsAndLeavesNothingBehind) {
     productKey().write("WaitBetweenFrames", StoredValue::dword(30));
     Process saver = start({"/s"});
     ASSERT_NE(waitForSaverInFront(saver), nullptr);
     const int w = screenWidth(), h = screenHeight();
-    EXPECT_TRUE(
-        screenComesToShow(preparedScreen(1, Placement::Stretch, w, h, true), "foreign-temp"));
-    EXPECT_EQ(folder_.files().size(), 25u);
+    EXPECT_TRUE(screenComesToShow(preparedScreen(1, Placement::Stretch, w, h, true),
+                                  std::string("temp-") + GetParam().name));
+    EXPECT_EQ(files().size(), 25u);
     pressKey(VK_SPACE);
     EXPECT_TRUE(saver.waitForExit());
-    EXPECT_EQ(folder_.files(), std::vector<std::string>{});
+    EXPECT_EQ(files(), std::vector<std::wstring>{});
 }
 
-TEST_F(ForeignTempFolder, TheSetupDialogOpensWithoutAnErrorBoxAndLeavesNothingBehind) {
+TEST_P(UnusualTempFolder, TheSetupDialogOpensWithoutAnErrorBoxAndLeavesNothingBehind) {
     Process setup = start({"/c"});
     const HWND dialog = waitForWindowOf(setup.id(), kSetupClass);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return folder_.files().size() == 4u; }));
+    EXPECT_TRUE(waitUntil([&] { return files().size() == 4u; }));
     WaitForInputIdle(setup.handle(), static_cast<DWORD>(kPatience.count()));
     EXPECT_TRUE(noBoxOf(setup));
     PostMessageA(dialog, WM_CLOSE, 0, 0);
     EXPECT_TRUE(setup.waitForExit());
-    EXPECT_EQ(folder_.files(), std::vector<std::string>{});
+    EXPECT_EQ(files(), std::vector<std::wstring>{});
 }
 
-TEST_F(ForeignTempFolder, ThePreviewDrawsItsThumbnailsAndLeavesNothingBehind) {
+TEST_P(UnusualTempFolder, ThePreviewDrawsItsThumbnailsAndLeavesNothingBehind) {
     HostWindow host(200, 150, true);
     const auto handle = reinterpret_cast<std::uintptr_t>(host.handle());
     Process preview = start({"/p", std::to_string(handle)});
@@ -140,7 +121,35 @@ TEST_F(ForeignTempFolder, ThePreviewDrawsItsThumbnailsAndLeavesNothingBehind) {
     EXPECT_TRUE(noBoxOf(preview));
     host.hide();
     EXPECT_TRUE(preview.waitForExit());
-    EXPECT_EQ(folder_.files(), std::vector<std::string>{});
+    EXPECT_EQ(files(), std::vector<std::wstring>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnusualTempFolder, ::testing::ValuesIn(kFolderKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every level a short name already: the short form is as long as the
+// folder's own, and the copies' paths are too long either way (the dialog's
+// too, whose names are shorter than the saver's).
+TEST(TempFolderWithoutAUsableName, TheSetupDialogReportsTheOverlongPath) {
+    std::wstring deep = testTempFolder() + L"QVDEEP\\";
+    while (deep.size() < 250) deep += L"ABCDEFGH\\";
+    const WideFolder folder(deep);
+    ASSERT_EQ(win::wideFromAnsi(folder.shortAnsiName()), folder.path());
+    Process setup =
+        Process::start(saverProgram(), {"/c"}, {{"TMP", folder.utf8()}, {"TEMP", folder.utf8()}});
+    HWND box = waitForWindowOf(setup.id(), kMessageBoxClass);
+    ASSERT_NE(box, nullptr) << windowsReport(setup.handle(), setup.id());
+    const std::vector<std::string> texts = staticTextsOf(box);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.rfind("Resource path longer than 255 characters", 0) == 0;
+    }));
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    HWND dialog = findWindowOf(setup.id(), kSetupClass);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(box) && IsWindowEnabled(dialog); }));
+    PostMessageA(dialog, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(setup.waitForExit());
+    productKey().deleteKey();
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "tests/win/support/SaverUnderTest.h"
 #include "tests/win/support/TempFolder.h"
 #include "tests/win/support/Wait.h"
+#include "tests/win/support/WideFolder.h"
+#include "toolkit/win32/WideText.h"
 
 using namespace bench;
 using std::chrono::steady_clock;
@@ -30,8 +32,8 @@ long long millisecondsSince(steady_clock::time_point start) {
 // that is how the test sees which song plays. The look itself opens the file
 // for writing for a moment, and a song opened in that moment cannot play; so
 // the test looks only once the saver has opened what it was going to.
-bool heldOpen(const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE,
+bool heldOpen(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, 0, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
@@ -41,11 +43,15 @@ bool heldOpen(const std::string& path) {
     return GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
-std::vector<std::string> songsHeldOpen(const std::string& folder) {
-    std::vector<std::string> held;
-    for (const std::string& name : filesIn(folder))
+// Names in any letters.
+std::vector<std::wstring> songsHeldOpen(const std::wstring& folder) {
+    std::vector<std::wstring> held;
+    for (const std::wstring& name : filesIn(folder))
         if (heldOpen(folder + name)) held.push_back(name);
     return held;
+}
+std::vector<std::wstring> songsHeldOpen(const std::string& ansiFolder) {
+    return songsHeldOpen(win::wideFromAnsi(ansiFolder));
 }
 
 class Music : public ::testing::Test {
@@ -57,11 +63,11 @@ TEST_F(Music, PlaysTheFirstFileOfTheMusicFolderInListingOrder) {
     ScratchFolder music("music");
     for (const char* name : {"dawn.mid", "anthem.mid", "coda.mid"})
         CopyFileA(sourceFile("saver/resources/SONG2.mid").c_str(), music.file(name).c_str(), FALSE);
-    const std::string first = filesIn(music.path()).front();
+    const std::wstring first = filesIn(win::wideFromAnsi(music.path())).front();
     SaverRun run("musicdir", {{"MusicDir", StoredValue::text(music.path())}});
     ASSERT_TRUE(run.showing());  // the first song is opened before the first picture
-    EXPECT_EQ(songsHeldOpen(music.path()), std::vector<std::string>{first});
-    EXPECT_EQ(songsHeldOpen(run.temp().path()), std::vector<std::string>{});
+    EXPECT_EQ(songsHeldOpen(music.path()), std::vector<std::wstring>{first});
+    EXPECT_EQ(songsHeldOpen(run.temp().path()), std::vector<std::wstring>{});
     pressKey(VK_SPACE);
     EXPECT_TRUE(run.ended());
 }
@@ -71,12 +77,12 @@ TEST_F(Music, WithoutMidiFilesInTheFolderTheStoredSongsPlayAndTheRightArrowSkips
     SaverRun run("storedsongs", {{"MusicDir", StoredValue::text(empty.path())}});
     ASSERT_TRUE(run.showing());
     const std::string folder = run.temp().path();
-    EXPECT_EQ(songsHeldOpen(folder), std::vector<std::string>{"b39fjxdaa1.mid"});
+    EXPECT_EQ(songsHeldOpen(folder), std::vector<std::wstring>{L"b39fjxdaa1.mid"});
     // The key closes the song, which posts the notification that opens the
     // next one: handled before the saver draws again.
     pressKey(VK_RIGHT);
     ASSERT_TRUE(run.runsAfterEarlierInput());
-    EXPECT_EQ(songsHeldOpen(folder), std::vector<std::string>{"b39fjxdaa2.mid"});
+    EXPECT_EQ(songsHeldOpen(folder), std::vector<std::wstring>{L"b39fjxdaa2.mid"});
     pressKey(VK_SPACE);
     EXPECT_TRUE(run.ended());
 }
@@ -87,7 +93,29 @@ TEST_F(Music, IsNeverOpenedWhenSwitchedOff) {
     ASSERT_TRUE(fileExists(run.temp().file("b39fjxdaa4.mid")));
     pressKey(VK_RIGHT);
     ASSERT_TRUE(run.runsAfterEarlierInput());
-    EXPECT_EQ(songsHeldOpen(run.temp().path()), std::vector<std::string>{});
+    EXPECT_EQ(songsHeldOpen(run.temp().path()), std::vector<std::wstring>{});
+    pressKey(VK_SPACE);
+    EXPECT_TRUE(run.ended());
+}
+
+TEST_F(Music, PlaysTheSongsOfAFolderNamedInLettersTheCodePageLacks) {
+    // "C:\Музыка" with "Рассвет.mid" and "Гимн.mid", stored by the wide
+    // functions as a user's Windows stores it.
+    const WideFolder music(L"C:\\qvbench-\u041c\u0443\u0437\u044b\u043a\u0430");
+    ASSERT_TRUE(music.copyIn("saver/resources/SONG2.mid",
+                             L"\u0420\u0430\u0441\u0441\u0432\u0435\u0442.mid"));
+    ASSERT_TRUE(music.copyIn("saver/resources/SONG3.mid", L"\u0413\u0438\u043c\u043d.mid"));
+    const std::vector<std::wstring> songs = filesIn(music.path());
+    ASSERT_EQ(songs.size(), 2u);
+    std::wstring folder = music.path();
+    folder.pop_back();  // as the setup dialog stores it
+    SaverRun run("cyrillic-music", {{"MusicDir", StoredValue::wideText(folder)}});
+    ASSERT_TRUE(run.showing());
+    EXPECT_EQ(songsHeldOpen(music.path()), std::vector<std::wstring>{songs[0]});
+    EXPECT_EQ(songsHeldOpen(run.temp().path()), std::vector<std::wstring>{});
+    pressKey(VK_RIGHT);
+    ASSERT_TRUE(run.runsAfterEarlierInput());
+    EXPECT_EQ(songsHeldOpen(music.path()), std::vector<std::wstring>{songs[1]});
     pressKey(VK_SPACE);
     EXPECT_TRUE(run.ended());
 }

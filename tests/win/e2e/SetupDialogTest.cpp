@@ -22,8 +22,10 @@
 #include "tests/win/support/TempFolder.h"
 #include "tests/win/support/UrlRecorder.h"
 #include "tests/win/support/Wait.h"
+#include "tests/win/support/WideFolder.h"
 #include "toolkit/graphics/BmpFile.h"
 #include "toolkit/win32/Handles.h"
+#include "toolkit/win32/WideText.h"
 
 using namespace bench;
 
@@ -56,6 +58,35 @@ std::map<std::string, StoredValue> storedSettings(std::map<std::string, StoredVa
     };
     for (auto& [name, value] : changes) values[name] = value;
     return values;
+}
+
+// "Музыка".
+const std::wstring kCyrillicMusic = L"\u041c\u0443\u0437\u044b\u043a\u0430";
+
+// An item of another program's list in every letter: through the wide
+// messages, which carry the letters the ANSI ones lose.
+std::wstring listText(HWND list, int index) {
+    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, index, 0);
+    if (length < 0) return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const LRESULT copied = SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(copied < 0 ? 0 : static_cast<std::size_t>(copied));
+    return text;
+}
+
+std::wstring comboText(HWND combo, int index) {
+    const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, index, 0);
+    if (length < 0) return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const LRESULT copied =
+        SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(copied < 0 ? 0 : static_cast<std::size_t>(copied));
+    return text;
+}
+
+int findListItem(HWND list, const std::wstring& text) {
+    return static_cast<int>(SendMessageW(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                         reinterpret_cast<LPARAM>(text.c_str())));
 }
 
 gfx::Bitmap committedBitmap(const std::string& name) {
@@ -638,31 +669,77 @@ TEST_F(SetupDialog, AnEffectUncheckedAndTheSpinEditReachTheRegistryOnOk) {
 }
 
 TEST_F(SetupDialog, AFolderOpenedInTheListReachesMusicDirOnOk) {
-    ScratchFolder music("setup-music");
-    for (const char* sub : {"alpha", "beta"}) CreateDirectoryA(music.file(sub).c_str(), nullptr);
-    const std::string folder = music.path().substr(0, music.path().size() - 1);
-    open(storedSettings({{"MusicDir", StoredValue::text(folder)}}));
-    showPage(kMusic);
-    HWND list = control(kMusic, "ListBox", 32, 136, 385, 145);
-    ASSERT_NE(list, nullptr);
-    const int beta = static_cast<int>(SendMessageA(
-        list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("beta")));
-    ASSERT_GE(beta, 0);
-    SendMessageA(list, LB_SETTOPINDEX, beta, 0);
-    const RECT item = listItemRectangle(list, beta);
-    waitForIdle();
-    doubleClickAt(list, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
-    ASSERT_TRUE(waitUntil([&] {
-        return SendMessageA(list, LB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>("alpha")) ==
-               LB_ERR;
-    }));
-    press("&Ok");
-    ASSERT_TRUE(ended());
-    EXPECT_EQ(CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE,
-                             productKey().read("MusicDir")->asText().c_str(), -1,
-                             (folder + "\\beta").c_str(), -1),
-              CSTR_EQUAL)
-        << productKey().read("MusicDir")->asText();
+    // "Музыка" too, whose letters a Western code page lacks.
+    for (const std::wstring& chosen : {std::wstring(L"beta"), kCyrillicMusic}) {
+        SCOPED_TRACE(win::utf8FromWide(chosen));
+        ScratchFolder music("setup-music");
+        for (const std::wstring& sub : {std::wstring(L"alpha"), chosen})
+            CreateDirectoryW((win::wideFromAnsi(music.path()) + sub).c_str(), nullptr);
+        const std::string folder = music.path().substr(0, music.path().size() - 1);
+        open(storedSettings({{"MusicDir", StoredValue::text(folder)}}));
+        showPage(kMusic);
+        HWND list = control(kMusic, "ListBox", 32, 136, 385, 145);
+        ASSERT_NE(list, nullptr);
+        const int index = findListItem(list, chosen);
+        ASSERT_GE(index, 0);
+        SendMessageA(list, LB_SETTOPINDEX, index, 0);
+        const RECT item = listItemRectangle(list, index);
+        waitForIdle();
+        doubleClickAt(list, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
+        ASSERT_TRUE(waitUntil([&] { return findListItem(list, L"alpha") == LB_ERR; }));
+        press("&Ok");
+        ASSERT_TRUE(ended());
+        const std::wstring stored = productKey().readWide("MusicDir")->asWideText();
+        const std::wstring expected = win::wideFromAnsi(folder) + L"\\" + chosen;
+        EXPECT_EQ(CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, stored.c_str(), -1,
+                                 expected.c_str(), -1),
+                  CSTR_EQUAL)
+            << win::utf8FromWide(stored);
+        EXPECT_EQ(stored.substr(stored.size() - chosen.size()), chosen);
+    }
+}
+
+TEST_F(SetupDialog, AStoredFolderInAnyLettersIsShownAndOkKeepsEveryLetter) {
+    const WideFolder music(L"C:\\qvbench-" + kCyrillicMusic);
+    std::wstring existing = music.path();
+    existing.pop_back();  // as the folder list gives it
+    // "Нет такой": no such folder.
+    const std::wstring missing = L"C:\\qvbench-\u041d\u0435\u0442 \u0442\u0430\u043a\u043e\u0439";
+    struct Case {
+        const char* what;
+        std::wstring stored;
+        std::wstring afterOk;
+    };
+    const Case cases[] = {
+        {"a folder that exists", existing, existing},
+        // The record's value, with the backslash the loader gave it.
+        {"a folder that is gone", missing, missing + L"\\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(storedSettings({{"MusicDir", StoredValue::wideText(c.stored)}}));
+        EXPECT_EQ(findWindowOf(run_->process().id(), kMessageBoxClass, false), nullptr);
+        if (c.stored == existing) {
+            showPage(kMusic);
+            HWND list = control(kMusic, "ListBox", 32, 136, 385, 145);
+            HWND drives = control(kMusic, "ComboBox", 32, 112, 385, 21);
+            ASSERT_NE(list, nullptr);
+            ASSERT_NE(drives, nullptr);
+            EXPECT_EQ(listText(list, static_cast<int>(SendMessageA(list, LB_GETCURSEL, 0, 0))),
+                      L"qvbench-" + kCyrillicMusic);
+            EXPECT_EQ(listText(list, 0), L"C:\\");
+            EXPECT_EQ(comboText(drives, static_cast<int>(SendMessageA(drives, CB_GETCURSEL, 0, 0)))
+                          .substr(0, 2),
+                      L"c:");
+        }
+        press("&Ok");
+        ASSERT_TRUE(ended());
+        const auto stored = productKey().readWide("MusicDir");
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->type, static_cast<DWORD>(REG_SZ));
+        EXPECT_EQ(stored->bytes, StoredValue::wideText(c.afterOk).bytes)
+            << win::utf8FromWide(stored->asWideText());
+    }
 }
 
 TEST_F(SetupDialog, TemporaryPicturesLiveAsLongAsTheDialog) {

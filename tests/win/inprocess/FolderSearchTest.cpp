@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "tests/win/support/ScratchFolder.h"
+#include "tests/win/support/TempFolder.h"
+#include "tests/win/support/WideFolder.h"
 #include "toolkit/win32/FolderSearch.h"
 #include "toolkit/win32/Handles.h"
+#include "toolkit/win32/WideText.h"
 
 namespace {
 
@@ -52,6 +55,18 @@ TEST_F(FolderSearchTest, StopsAtTheLimitKeepingTheFileSystemsOrder) {
         EXPECT_EQ(win::findFileNames(songs, limit),
                   std::vector<std::string>(all.begin(), all.begin() + limit))
             << limit;
+}
+
+TEST(FolderSearch, NamesFolderAndSongsInEveryLetterInUtf8) {
+    // "Музыка", and songs in Cyrillic and Chinese.
+    const bench::WideFolder folder(win::wideFromAnsi(bench::tempFolder()) +
+                                   L"qvbench-\u041c\u0443\u0437\u044b\u043a\u0430");
+    const std::vector<std::wstring> songs = {L"\u0413\u0438\u043c\u043d.mid", L"\u97f3\u4e50.mid",
+                                             L"plain.mid"};
+    for (const std::wstring& song : songs) ASSERT_TRUE(folder.copyIn("saver/resources/SONG1.mid", song));
+    std::vector<std::string> expected;
+    for (const std::wstring& song : songs) expected.push_back(win::utf8FromWide(song));
+    EXPECT_EQ(sorted(win::findFileNames(folder.utf8() + "*.mid", 400)), sorted(expected));
 }
 
 TEST_F(FolderSearchTest, FindsNothingWhereNothingMatches) {

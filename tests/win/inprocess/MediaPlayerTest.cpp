@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "tests/win/support/ScratchFolder.h"
+#include "tests/win/support/TempFolder.h"
 #include "tests/win/support/Wait.h"
+#include "tests/win/support/WideFolder.h"
 #include "toolkit/win32/MediaPlayer.h"
+#include "toolkit/win32/WideText.h"
 
 namespace {
 
@@ -63,6 +66,22 @@ TEST_F(MediaPlayerTest, OpensASongReadyToPlay) {
     const win::MediaMode mode = player.mode();
     EXPECT_TRUE(mode == win::MediaMode::Stopped || mode == win::MediaMode::Open)
         << static_cast<int>(mode);
+}
+
+TEST_F(MediaPlayerTest, OpensASongNamedInLettersTheCodePageLacks) {
+    // "Песни\Рассвет.mid": a folder and a song in Cyrillic, which MCI's
+    // sequencer, reading its files the ANSI way, finds by their short names.
+    const bench::WideFolder folder(win::wideFromAnsi(bench::tempFolder()) +
+                                   L"qvbench-\u041f\u0435\u0441\u043d\u0438");
+    const std::wstring song = L"\u0420\u0430\u0441\u0441\u0432\u0435\u0442.mid";
+    ASSERT_TRUE(folder.copyIn("saver/resources/SONG1.mid", song));
+    player.open(win::utf8FromWide(folder.file(song)));
+    EXPECT_EQ(openMciDevices(), 1);
+    const win::MediaMode mode = player.mode();
+    EXPECT_TRUE(mode == win::MediaMode::Stopped || mode == win::MediaMode::Open)
+        << static_cast<int>(mode);
+    player.close();
+    EXPECT_EQ(openMciDevices(), 0);
 }
 
 TEST_F(MediaPlayerTest, ClosingWithNothingOpenDoesNothing) {

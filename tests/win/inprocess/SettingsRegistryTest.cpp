@@ -4,6 +4,7 @@
 #include "tests/win/support/RegistryProbe.h"
 #include "tests/win/support/SaverUnderTest.h"
 #include "toolkit/win32/Registry.h"
+#include "toolkit/win32/WideText.h"
 
 using bench::StoredValue;
 
@@ -116,6 +117,45 @@ TEST_F(SettingsOnTheRealRegistry, ReadsStretchModeAndLeavesItAsStored) {
     key_.deleteKey();
     EXPECT_EQ(load().StretchMode, ScaleMode::ToScreenShape);
     EXPECT_FALSE(key_.read("StretchMode"));
+}
+
+TEST_F(SettingsOnTheRealRegistry, AMusicFolderInAnyLettersIsReadAndSavedInEveryLetter) {
+    // "C:\Музыка", whose letters a Western code page lacks.
+    const std::wstring cyrillic = L"C:\\\u041c\u0443\u0437\u044b\u043a\u0430";
+    const std::wstring western = L"C:\\Musik-\u00dcbung";
+    const auto westernAnsi = win::exactAnsiFromWide(western);
+    ASSERT_TRUE(westernAnsi) << "the code page lacks the letter";
+    struct Case {
+        const char* what;
+        StoredValue stored;
+        std::wstring folder;  // as the record and OK have it, without the final backslash
+    };
+    const Case cases[] = {
+        {"letters outside the code page", StoredValue::wideText(cyrillic), cyrillic},
+        {"with a final backslash", StoredValue::wideText(cyrillic + L"\\"), cyrillic},
+        {"up to the first NUL", StoredValue::wideText(cyrillic + std::wstring(1, L'\0') + L"x"),
+         cyrillic},
+        {"a letter of the code page, stored the ANSI way", StoredValue::text(*westernAnsi),
+         western},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        key_.deleteKey();
+        key_.write("MusicDir", c.stored);
+        Settings settings = load();
+        EXPECT_EQ(settings.MusicDir, win::utf8FromWide(c.folder + L"\\"));
+        // The load wrote nothing: the value reads back as it was stored.
+        const auto kept = c.stored.wide ? key_.readWide("MusicDir") : key_.read("MusicDir");
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->bytes, c.stored.bytes);
+
+        win::Registry registry;
+        saveSettings(registry, settings);
+        const auto saved = key_.readWide("MusicDir");
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->type, static_cast<DWORD>(REG_SZ));
+        EXPECT_EQ(saved->bytes, StoredValue::wideText(c.folder + L"\\").bytes);
+    }
 }
 
 TEST_F(SettingsOnTheRealRegistry, BothPlacementsOnKeepsRandomAndLeavesTheRegistryAlone) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "toolkit/win32/Handles.h"
+#include "toolkit/win32/WideText.h"
 
 namespace bench {
 
@@ -17,6 +18,18 @@ StoredValue StoredValue::text(const std::string& value, DWORD type) {
     StoredValue v{type, std::vector<unsigned char>(value.begin(), value.end())};
     v.bytes.push_back(0);
     return v;
+}
+
+StoredValue StoredValue::wideText(const std::wstring& value) {
+    StoredValue v{REG_SZ, std::vector<unsigned char>((value.size() + 1) * sizeof(wchar_t)), true};
+    std::memcpy(v.bytes.data(), value.c_str(), v.bytes.size());
+    return v;
+}
+
+std::wstring StoredValue::asWideText() const {
+    std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
+    std::memcpy(text.data(), bytes.data(), text.size() * sizeof(wchar_t));
+    return text.substr(0, text.find(L'\0'));
 }
 
 std::uint32_t StoredValue::asDword() const {
@@ -62,6 +75,24 @@ std::optional<StoredValue> RegistryProbe::read(const std::string& name) const {
     return value;
 }
 
+std::optional<StoredValue> RegistryProbe::readWide(const std::string& name) const {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(root_, keyPath_.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return std::nullopt;
+    win::UniqueKey owned(key);
+    const std::wstring wideName = win::wideFromAnsi(name);
+    StoredValue value;
+    value.wide = true;
+    DWORD size = 0;
+    if (RegQueryValueExW(key, wideName.c_str(), nullptr, &value.type, nullptr, &size) !=
+        ERROR_SUCCESS)
+        return std::nullopt;
+    value.bytes.resize(size);
+    RegQueryValueExW(key, wideName.c_str(), nullptr, &value.type, value.bytes.data(), &size);
+    value.bytes.resize(size);
+    return value;
+}
+
 std::vector<std::string> RegistryProbe::valueNames() const {
     std::vector<std::string> names;
     HKEY key = nullptr;
@@ -84,9 +115,12 @@ void RegistryProbe::write(const std::string& name, const StoredValue& value) con
                         nullptr) != ERROR_SUCCESS)
         throw std::runtime_error("cannot create " + keyPath_);
     win::UniqueKey owned(key);
-    if (RegSetValueExA(key, name.c_str(), 0, value.type, value.bytes.data(),
-                       static_cast<DWORD>(value.bytes.size())) != ERROR_SUCCESS)
-        throw std::runtime_error("cannot write " + name);
+    const auto size = static_cast<DWORD>(value.bytes.size());
+    const LONG result =
+        value.wide ? RegSetValueExW(key, win::wideFromAnsi(name).c_str(), 0, value.type,
+                                    value.bytes.data(), size)
+                   : RegSetValueExA(key, name.c_str(), 0, value.type, value.bytes.data(), size);
+    if (result != ERROR_SUCCESS) throw std::runtime_error("cannot write " + name);
 }
 
 void RegistryProbe::deleteValue(const std::string& name) const {

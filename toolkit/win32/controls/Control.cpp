@@ -68,10 +68,25 @@ HWND sourceOf(HWND container, UINT message, WPARAM, LPARAM lParam) {
     }
 }
 
+// A window procedure set in ANSI form receives texts in the code page, even
+// those sent in every letter; one set in wide form receives them all wide.
+WNDPROC replaceWindowProc(HWND window, WNDPROC proc, bool unicode) {
+    const auto value = reinterpret_cast<LONG_PTR>(proc);
+    return reinterpret_cast<WNDPROC>(unicode ? SetWindowLongPtrW(window, GWLP_WNDPROC, value)
+                                             : SetWindowLongPtrA(window, GWLP_WNDPROC, value));
+}
+
+LRESULT callWindowProc(WNDPROC proc, bool unicode, HWND window, UINT message, WPARAM wParam,
+                       LPARAM lParam) {
+    return unicode ? CallWindowProcW(proc, window, message, wParam, lParam)
+                   : CallWindowProcA(proc, window, message, wParam, lParam);
+}
+
 }  // namespace
 
 Control::Control(HWND parent, const Bounds& bounds, const char* className, const std::string& text,
-                 DWORD style, DWORD exStyle) {
+                 DWORD style, DWORD exStyle, WindowTexts texts)
+    : unicode_(texts == WindowTexts::Unicode) {
     loadCommonControls();
     const HINSTANCE module = Application::instance().module();
     window_.reset(CreateWindowExA(
@@ -81,16 +96,17 @@ Control::Control(HWND parent, const Bounds& bounds, const char* className, const
     if (!window_)
         throw std::runtime_error(std::string("Cannot create a control of class ") + className);
     SetPropA(handle(), kControlProperty, this);
-    classProc_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc)));
+    classProc_ = replaceWindowProc(handle(), windowProc, unicode_);
     SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(formFontFor(parent)), FALSE);
 }
 
 Control::~Control() {
     if (!window_) return;
     // The window's last messages go straight to its class.
-    if (GetWindowLongPtrA(handle(), GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(windowProc))
-        SetWindowLongPtrA(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc_));
+    const LONG_PTR current = unicode_ ? GetWindowLongPtrW(handle(), GWLP_WNDPROC)
+                                      : GetWindowLongPtrA(handle(), GWLP_WNDPROC);
+    if (current == reinterpret_cast<LONG_PTR>(windowProc))
+        replaceWindowProc(handle(), classProc_, unicode_);
     RemovePropA(handle(), kControlProperty);
 }
 
@@ -132,7 +148,7 @@ bool Control::handleMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 bool Control::handleNotification(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
 LRESULT Control::callDefault(UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallWindowProcA(classProc_, handle(), message, wParam, lParam);
+    return callWindowProc(classProc_, unicode_, handle(), message, wParam, lParam);
 }
 
 const char* Control::ownWindowClass(const char* name) {
@@ -166,14 +182,17 @@ void Control::setOwnFont(HFONT font) {
 
 LRESULT CALLBACK Control::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Control* self = fromHandle(window);
-    if (!self) return DefWindowProcA(window, message, wParam, lParam);
+    if (!self)
+        return IsWindowUnicode(window) ? DefWindowProcW(window, message, wParam, lParam)
+                                       : DefWindowProcA(window, message, wParam, lParam);
     const WNDPROC classProc = self->classProc_;
+    const bool unicode = self->unicode_;
     if (message == WM_NCDESTROY) {
         // Destroyed with its parent: the object lives on without a window.
-        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc));
+        replaceWindowProc(window, classProc, unicode);
         RemovePropA(window, kControlProperty);
         self->window_.release();
-        return CallWindowProcA(classProc, window, message, wParam, lParam);
+        return callWindowProc(classProc, unicode, window, message, wParam, lParam);
     }
     // However it came (a click, a key, code), the form knows where its focus is.
     if (message == WM_SETFOCUS)
@@ -183,7 +202,7 @@ LRESULT CALLBACK Control::windowProc(HWND window, UINT message, WPARAM wParam, L
     bool handled = false;
     Application::instance().guarded(
         [&] { handled = self->handleMessage(message, wParam, lParam, result); });
-    return handled ? result : CallWindowProcA(classProc, window, message, wParam, lParam);
+    return handled ? result : callWindowProc(classProc, unicode, window, message, wParam, lParam);
 }
 
 void setTabOrder(std::initializer_list<Control*> controls) {

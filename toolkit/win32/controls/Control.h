@@ -20,6 +20,11 @@ struct Bounds {
 
 enum class MouseButton { Left, Right, Middle };
 
+// How a control's window takes its texts: through the ANSI code page (the
+// program's own captions), or in every letter, for names that come from the
+// disk (folders, drives) and reach it as UTF-8.
+enum class WindowTexts { Ansi, Unicode };
+
 // A child window of the toolkit: a standard Windows control, or a window of
 // the toolkit's own class, created by the constructor as a child of a form, a
 // panel or a tab sheet, and destroyed with the object. The notifications its
@@ -56,7 +61,7 @@ public:
 
 protected:
     Control(HWND parent, const Bounds& bounds, const char* className, const std::string& text,
-            DWORD style, DWORD exStyle = 0);
+            DWORD style, DWORD exStyle = 0, WindowTexts texts = WindowTexts::Ansi);
 
     // Messages to the control's own window, before the class's own handling;
     // return true when handled.
@@ -64,7 +69,8 @@ protected:
     // Notifications about the control that its parent received (WM_COMMAND,
     // WM_NOTIFY, WM_CTLCOLOR*, WM_DRAWITEM, WM_MEASUREITEM, scrolling).
     virtual bool handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
-    // The window class's own handling of a message.
+    // The window class's own handling of a message (text messages in the
+    // form of the control's texts).
     LRESULT callDefault(UINT message, WPARAM wParam, LPARAM lParam);
 
     // A window class of the toolkit's own (registered at the first use),
@@ -85,6 +91,7 @@ private:
     friend bool reflectNotification(HWND, UINT, WPARAM, LPARAM, LRESULT&);
 
     UniqueWindow window_;
+    bool unicode_ = false;
     WNDPROC classProc_ = nullptr;
     HWND adopted_ = nullptr;
     bool ownFont_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "toolkit/win32/WideText.h"
 #include "toolkit/win32/controls/DriveComboBox.h"
 #include "toolkit/win32/controls/FolderPaths.h"
 #include "toolkit/win32/controls/ListItems.h"
@@ -18,19 +19,15 @@ constexpr int kIndent = 10;  // per level of the path
 // The process's current folder, or the system drive's root where that is
 // no folder on a drive (a network path, say).
 std::string startFolder() {
-    char buffer[MAX_PATH] = {};
-    const DWORD length = GetCurrentDirectoryA(MAX_PATH, buffer);
+    wchar_t buffer[MAX_PATH] = {};
+    const DWORD length = GetCurrentDirectoryW(MAX_PATH, buffer);
     try {
-        if (length > 0 && length < MAX_PATH) return existingFolder(buffer).text();
+        if (length > 0 && length < MAX_PATH) return existingFolder(utf8FromWide(buffer)).text();
     } catch (const std::runtime_error&) {
     }
     char windows[MAX_PATH] = {};
     GetWindowsDirectoryA(windows, MAX_PATH);
     return existingFolder(std::string(windows, 3)).text();
-}
-
-bool sameText(const std::string& a, const std::string& b) {
-    return lstrcmpiA(a.c_str(), b.c_str()) == 0;
 }
 
 }  // namespace
@@ -39,7 +36,7 @@ DirectoryListBox::DirectoryListBox(HWND parent, const Bounds& bounds)
     : OwnerDrawnList(parent, bounds, "LISTBOX", "",
                      LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
                          WS_VSCROLL | WS_TABSTOP,
-                     WS_EX_CLIENTEDGE) {
+                     WS_EX_CLIENTEDGE, WindowTexts::Unicode) {
     setItemHeight(kDefaultItemHeight);
     directory_ = startFolder();
     fill();
@@ -50,7 +47,7 @@ DirectoryListBox::~DirectoryListBox() {
 }
 
 void DirectoryListBox::setDirectory(const std::string& path) {
-    if (sameText(path, directory_)) return;
+    if (samePath(path, directory_)) return;
     directory_ = existingFolder(path).text();
     fill();
     if (driveSelector_) driveSelector_->followList();
@@ -98,8 +95,11 @@ void DirectoryListBox::fill() {
 
     SendMessageA(handle(), WM_SETREDRAW, FALSE, 0);
     SendMessageA(handle(), LB_RESETCONTENT, 0, 0);
+    // Kept in every letter, for the list's own search by letter and for a
+    // screen reader.
     for (const Entry& entry : entries_)
-        SendMessageA(handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.name.c_str()));
+        SendMessageW(handle(), LB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(wideFromUtf8(entry.name).c_str()));
     SendMessageA(handle(), LB_SETCURSEL, current, 0);
     SendMessageA(handle(), WM_SETREDRAW, TRUE, 0);
     InvalidateRect(handle(), nullptr, TRUE);
@@ -153,7 +153,8 @@ void DirectoryListBox::drawItem(const DrawnItem& drawn) const {
     const Entry& entry = entries_[drawn.index()];
     const int iconLeft = drawn.area().left + 2 + entry.level * kIndent;
     drawShellIcon(folderIcon(entry.open), drawn.dc(), iconLeft, drawn.topFor(kShellIconSize));
-    drawn.drawText(entry.name, iconLeft + kShellIconSize + kShellIconGap, enabled(), true);
+    drawn.drawText(wideFromUtf8(entry.name), iconLeft + kShellIconSize + kShellIconGap, enabled(),
+                   true);
 }
 
 }  // namespace win

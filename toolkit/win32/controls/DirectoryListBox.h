@@ -16,6 +16,7 @@ class DriveComboBox;
 // Double-clicking an item, or Enter on it, opens it: it becomes the current
 // folder, and onChange runs. Enter on the current folder is left to the
 // form (its default button). It starts at the process's current folder.
+// Its paths and names are UTF-8, in every letter the disk's names have.
 class DirectoryListBox : public OwnerDrawnList {
 public:
     DirectoryListBox(HWND parent, const Bounds& bounds);

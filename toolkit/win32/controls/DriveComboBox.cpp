@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "toolkit/win32/WideText.h"
 #include "toolkit/win32/controls/DirectoryListBox.h"
 #include "toolkit/win32/controls/ListItems.h"
 
@@ -29,26 +30,28 @@ private:
 };
 
 // "c: [LABEL]", or "c:" where the drive has no label or cannot be read;
-// removable drives are not asked, to spare them a spin-up.
-std::string driveName(char drive) {
-    std::string name = {static_cast<char>(std::tolower(static_cast<unsigned char>(drive))), ':'};
+// removable drives are not asked, to spare them a spin-up. A label may have
+// letters of any language.
+std::wstring driveName(char drive) {
+    std::wstring name = {static_cast<wchar_t>(std::tolower(static_cast<unsigned char>(drive))),
+                         L':'};
     const std::string root = rootOf(drive);
     if (GetDriveTypeA(root.c_str()) == DRIVE_REMOVABLE) return name;
     const QuietDriveErrors quiet;
-    char label[MAX_PATH + 1] = {};
-    if (GetVolumeInformationA(root.c_str(), label, sizeof label, nullptr, nullptr, nullptr, nullptr,
-                              0) &&
+    wchar_t label[MAX_PATH + 1] = {};
+    if (GetVolumeInformationW(wideFromAnsi(root).c_str(), label, MAX_PATH + 1, nullptr, nullptr,
+                              nullptr, nullptr, 0) &&
         label[0])
-        name += std::string(" [") + label + "]";
+        name += std::wstring(L" [") + label + L"]";
     return name;
 }
 
 // Where a drive's current folder is, as Windows keeps it for the process.
 std::string currentFolderOf(char drive) {
-    char buffer[MAX_PATH] = {};
-    const std::string relative = {drive, ':'};
-    const DWORD length = GetFullPathNameA(relative.c_str(), MAX_PATH, buffer, nullptr);
-    return length > 0 && length < MAX_PATH ? buffer : rootOf(drive);
+    wchar_t buffer[MAX_PATH] = {};
+    const std::wstring relative = {static_cast<wchar_t>(drive), L':'};
+    const DWORD length = GetFullPathNameW(relative.c_str(), MAX_PATH, buffer, nullptr);
+    return length > 0 && length < MAX_PATH ? utf8FromWide(buffer) : rootOf(drive);
 }
 
 }  // namespace
@@ -58,7 +61,8 @@ DriveComboBox::DriveComboBox(HWND parent, const Bounds& bounds, DirectoryListBox
           parent,
           {bounds.left, bounds.top, bounds.width, bounds.height + kItemHeight * kVisibleItems},
           "COMBOBOX", "",
-          CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP),
+          CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP, 0,
+          WindowTexts::Unicode),
       list_(&list) {
     SendMessageA(handle(), CB_SETITEMHEIGHT, 0, kItemHeight);
     setClosedComboHeight(handle(), bounds.height);
@@ -84,9 +88,9 @@ void DriveComboBox::fill() {
     for (int i = 0; i < 26; ++i) {
         if (!(present & (1u << i))) continue;
         const char drive = static_cast<char>('A' + i);
-        drives_.push_back({drive, driveIcon(rootOf(drive))});
-        const std::string name = driveName(drive);
-        SendMessageA(handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+        const std::wstring name = driveName(drive);
+        drives_.push_back({drive, driveIcon(rootOf(drive)), name});
+        SendMessageW(handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     }
 }
 
@@ -100,7 +104,7 @@ int DriveComboBox::count() const { return static_cast<int>(drives_.size()); }
 
 std::string DriveComboBox::item(int index) const {
     checkListIndex(index, count());
-    return comboBoxText(handle(), index);
+    return utf8FromWide(drives_[index].name);
 }
 
 void DriveComboBox::followList() {
@@ -141,8 +145,8 @@ bool DriveComboBox::notified(WORD code) {
 void DriveComboBox::drawItem(const DrawnItem& drawn) const {
     const int iconLeft = drawn.area().left + 2;
     drawShellIcon(drives_[drawn.index()].icon, drawn.dc(), iconLeft, drawn.topFor(kShellIconSize));
-    drawn.drawText(this->item(drawn.index()), iconLeft + kShellIconSize + kShellIconGap, enabled(),
-                   false);
+    drawn.drawText(drives_[drawn.index()].name, iconLeft + kShellIconSize + kShellIconGap,
+                   enabled(), false);
 }
 
 }  // namespace win

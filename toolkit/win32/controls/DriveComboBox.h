@@ -33,7 +33,7 @@ public:
     void setBounds(const Bounds& bounds) override;
 
     int count() const override;
-    // An item's name as shown.
+    // An item's name as shown, in UTF-8.
     std::string item(int index) const;
 
 protected:
@@ -52,9 +52,10 @@ private:
     struct Drive {
         char letter;
         ShellIcon icon;
+        std::wstring name;  // as shown
     };
     std::vector<Drive> drives_;
-    // Where the list last stood on each drive.
+    // Where the list last stood on each drive (UTF-8).
     std::map<char, std::string> lastFolder_;
 };
 

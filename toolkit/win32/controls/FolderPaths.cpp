@@ -3,30 +3,42 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "toolkit/win32/Handles.h"
+#include "toolkit/win32/WideText.h"
 
 namespace win {
 
 namespace {
 
-std::string withBackslash(std::string folder) {
-    if (folder.empty() || folder.back() != '\\') folder += '\\';
+std::wstring withBackslash(std::wstring folder) {
+    if (folder.empty() || folder.back() != L'\\') folder += L'\\';
     return folder;
 }
 
-std::string fullPathOf(const std::string& path) {
-    char buffer[MAX_PATH] = {};
-    const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, buffer, nullptr);
+std::wstring fullPathOf(const std::wstring& path) {
+    wchar_t buffer[MAX_PATH] = {};
+    const DWORD length = GetFullPathNameW(path.c_str(), MAX_PATH, buffer, nullptr);
     if (length == 0 || length >= MAX_PATH) return {};
     return buffer;
 }
 
-bool isDriveRoot(const std::string& path) {
-    return path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) &&
-           path[1] == ':' && path[2] == '\\';
+bool isDriveRoot(const std::wstring& path) {
+    return path.size() >= 3 &&
+           ((path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z')) &&
+           path[1] == L':' && path[2] == L'\\';
+}
+
+bool isFolder(const std::wstring& path) {
+    const DWORD attributes =
+        path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The message names the folder in the code page of the error box.
+std::runtime_error folderError(const std::string& path, const char* what) {
+    return std::runtime_error("The folder \"" + ansiFromUtf8(path) + "\" " + what);
 }
 
 }  // namespace
@@ -37,50 +49,59 @@ std::string FolderPath::text() const {
     return path;
 }
 
+bool folderExists(const std::string& path) { return isFolder(wideFromUtf8(path)); }
+
 FolderPath existingFolder(const std::string& path) {
-    const std::string full = fullPathOf(path);
-    const DWORD attributes =
-        full.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesA(full.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
-        throw std::runtime_error("The folder \"" + path + "\" does not exist");
-    if (!isDriveRoot(full))
-        throw std::runtime_error("The folder \"" + path + "\" is not on a drive");
+    const std::wstring full = fullPathOf(wideFromUtf8(path));
+    if (!isFolder(full)) throw folderError(path, "does not exist");
+    if (!isDriveRoot(full)) throw folderError(path, "is not on a drive");
 
     FolderPath folder;
-    folder.root = {static_cast<char>(std::toupper(static_cast<unsigned char>(full[0]))), ':', '\\'};
-    std::string walked = folder.root;
+    const auto drive = static_cast<char>(full[0] >= L'a' ? full[0] - L'a' + L'A' : full[0]);
+    folder.root = {drive, ':', '\\'};
+    std::wstring walked = wideFromUtf8(folder.root);
     std::size_t start = 3;
     while (start < full.size()) {
-        std::size_t end = full.find('\\', start);
-        if (end == std::string::npos) end = full.size();
-        const std::string name = full.substr(start, end - start);
+        std::size_t end = full.find(L'\\', start);
+        if (end == std::wstring::npos) end = full.size();
+        const std::wstring name = full.substr(start, end - start);
         start = end + 1;
         if (name.empty()) continue;
         // The name as the disk spells it (and its long form).
-        WIN32_FIND_DATAA found = {};
-        const UniqueFind search(FindFirstFileA((walked + name).c_str(), &found));
-        folder.names.push_back(search ? found.cFileName : name);
-        walked += folder.names.back() + "\\";
+        WIN32_FIND_DATAW found = {};
+        const UniqueFind search(FindFirstFileW((walked + name).c_str(), &found));
+        const std::wstring spelt = search ? std::wstring(found.cFileName) : name;
+        folder.names.push_back(utf8FromWide(spelt));
+        walked += spelt + L"\\";
     }
     return folder;
 }
 
 std::vector<std::string> subfoldersOf(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found = {};
-    const UniqueFind search(FindFirstFileA((withBackslash(folder) + "*").c_str(), &found));
-    if (!search) return names;
-    do {
-        const std::string name = found.cFileName;
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || name == "." || name == "..")
-            continue;
-        if (found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) continue;
-        names.push_back(name);
-    } while (FindNextFileA(search.get(), &found));
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return lstrcmpiA(a.c_str(), b.c_str()) < 0;
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found = {};
+    const UniqueFind search(
+        FindFirstFileW((withBackslash(wideFromUtf8(folder)) + L"*").c_str(), &found));
+    if (search) {
+        do {
+            const std::wstring name = found.cFileName;
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || name == L"." ||
+                name == L"..")
+                continue;
+            if (found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) continue;
+            names.push_back(name);
+        } while (FindNextFileW(search.get(), &found));
+    }
+    std::sort(names.begin(), names.end(), [](const std::wstring& a, const std::wstring& b) {
+        return lstrcmpiW(a.c_str(), b.c_str()) < 0;
     });
-    return names;
+    std::vector<std::string> texts;
+    for (const std::wstring& name : names) texts.push_back(utf8FromWide(name));
+    return texts;
+}
+
+bool samePath(const std::string& a, const std::string& b) {
+    return lstrcmpiW(wideFromUtf8(a).c_str(), wideFromUtf8(b).c_str()) == 0;
 }
 
 }  // namespace win

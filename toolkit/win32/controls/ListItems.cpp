@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "toolkit/win32/WideText.h"
+
 namespace win {
 
 namespace {
@@ -35,10 +37,6 @@ std::string listBoxText(HWND list, int index) {
     return itemText(list, index, LB_GETTEXTLEN, LB_GETTEXT);
 }
 
-std::string comboBoxText(HWND combo, int index) {
-    return itemText(combo, index, CB_GETLBTEXTLEN, CB_GETLBTEXT);
-}
-
 void setClosedComboHeight(HWND combo, int height) {
     // The closed box is its selection field and a frame around it, whose
     // size depends on the style: the field is sized until the whole fits.
@@ -66,11 +64,15 @@ int DrawnItem::topFor(int height) const {
 }
 
 void DrawnItem::drawText(const std::string& text, int left, bool enabled, bool tight) const {
+    drawText(wideFromAnsi(text), left, enabled, tight);
+}
+
+void DrawnItem::drawText(const std::wstring& text, int left, bool enabled, bool tight) const {
     RECT band = area();
     band.left = left;
     if (tight) {
         SIZE extent = {};
-        GetTextExtentPoint32A(dc(), text.c_str(), static_cast<int>(text.size()), &extent);
+        GetTextExtentPoint32W(dc(), text.c_str(), static_cast<int>(text.size()), &extent);
         band.right = std::min<LONG>(band.right, left + extent.cx + 2 * kTextMargin);
     }
     const bool selected = (item_.itemState & ODS_SELECTED) != 0;
@@ -81,7 +83,7 @@ void DrawnItem::drawText(const std::string& text, int left, bool enabled, bool t
                                               : COLOR_WINDOWTEXT));
     RECT inner = band;
     inner.left += kTextMargin;
-    DrawTextA(dc(), text.c_str(), static_cast<int>(text.size()), &inner,
+    DrawTextW(dc(), text.c_str(), static_cast<int>(text.size()), &inner,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     if (showsFocus(item_)) DrawFocusRect(dc(), &band);
 }

@@ -15,9 +15,8 @@ namespace win {
 // index lies in 0 .. count - 1.
 void checkListIndex(int index, int count);
 
-// An item's text, from a list box or the list of a combo box.
+// An item's text, from a list box.
 std::string listBoxText(HWND list, int index);
-std::string comboBoxText(HWND combo, int index);
 
 // Makes a drop-down list's closed box, its frame included, this high.
 void setClosedComboHeight(HWND combo, int height);
@@ -40,6 +39,8 @@ public:
     // The text from `left`, highlighted when the item is selected (the
     // highlight as wide as the text alone when `tight`), and the focus.
     void drawText(const std::string& text, int left, bool enabled, bool tight) const;
+    // The same with a text in every letter.
+    void drawText(const std::wstring& text, int left, bool enabled, bool tight) const;
 
 private:
     const DRAWITEMSTRUCT& item_;

@@ -8,8 +8,10 @@
 #include "tests/win/inprocess/controls/ControlBench.h"
 #include "tests/win/support/Input.h"
 #include "tests/win/support/ScratchFolder.h"
+#include "toolkit/win32/WideText.h"
 #include "toolkit/win32/controls/DirectoryListBox.h"
 #include "toolkit/win32/controls/DriveComboBox.h"
+#include "toolkit/win32/controls/FolderPaths.h"
 
 namespace {
 
@@ -144,6 +146,50 @@ TEST_F(MusicFolders, EnterOpensTheSelectedFolder) {
     bench::pressKey(VK_RETURN);
     ASSERT_TRUE(bench::pumpUntil([&] { return changes.size() == 2; }));
     EXPECT_EQ(list.directory(), root + "\\gamma");
+}
+
+std::wstring listItemText(HWND list, int index) {
+    std::wstring text(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, index, 0)), L'\0');
+    SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    return text;
+}
+
+TEST(FolderListInEveryLetter, ShowsOpensAndGivesAFolderTheCodePageCannotSpell) {
+    // "Музыка" with "Альбом" in it.
+    const std::wstring music = L"\u041c\u0443\u0437\u044b\u043a\u0430";
+    const std::wstring album = L"\u0410\u043b\u044c\u0431\u043e\u043c";
+    bench::ScratchFolder scratch{"folders-cyrillic"};
+    const std::wstring scratchPath = win::wideFromAnsi(scratch.path());
+    ASSERT_TRUE(CreateDirectoryW((scratchPath + music).c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW((scratchPath + music + L"\\" + album).c_str(), nullptr));
+    bench::ControlHost host;
+    win::DirectoryListBox list{host.handle(), {32, 136, 385, 145}};
+    win::DriveComboBox drives{host.handle(), {32, 112, 385, 21}, list};
+    std::vector<std::string> changes;
+    list.onChange = [&] { changes.push_back(list.directory()); };
+    const std::string root = withoutBackslash(longPathOf(scratch.path()));
+    list.setDirectory(root);
+
+    const int index = list.count() - 1;
+    ASSERT_EQ(list.item(index), win::utf8FromWide(music));
+    // The list holds the letters themselves, for its search by letter and
+    // for a screen reader.
+    EXPECT_EQ(listItemText(list.handle(), index), music);
+
+    RECT r = {};
+    SendMessageA(list.handle(), LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&r));
+    bench::doubleClickAt(list.handle(), {r.left + 40, (r.top + r.bottom) / 2});
+    ASSERT_TRUE(bench::pumpUntil([&] { return changes.size() == 2; }));
+    const std::string opened = root + "\\" + win::utf8FromWide(music);
+    EXPECT_EQ(list.directory(), opened);
+    EXPECT_EQ(list.item(list.count() - 1), win::utf8FromWide(album));
+    EXPECT_EQ(listItemText(list.handle(), list.selectedIndex()), music);
+    EXPECT_EQ(drives.drive(), 'C');
+
+    // Given back as the settings keep it, in other letter case, it is the same folder.
+    list.setDirectory(win::utf8FromWide(scratchPath + L"\u041c\u0423\u0417\u042b\u041a\u0410\\"));
+    EXPECT_EQ(list.directory(), opened);
+    EXPECT_TRUE(win::folderExists(opened));
 }
 
 class DrivePair : public MusicFolders {
