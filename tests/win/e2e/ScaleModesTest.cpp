@@ -44,11 +44,13 @@ TEST(ScaleModes, EachModeShowsTheFirstPhotographAsItSays) {
         if (c.placement == Placement::Whole) {
             const gfx::Bitmap screen = captureScreen();
             const gfx::Rect flag = flagRectangle(w, h);
-            for (int y = 0; y < h; ++y) {
-                for (const int x : {0, 239, 1680, 1919})
-                    if (y < flag.top || y >= flag.bottom || x < flag.left || x >= flag.right)
+            for (int y = 0; y < h; ++y)
+                for (const int x : {0, 239, 1680, 1919}) {
+                    const bool underFlag = y >= flag.top && y < flag.bottom && x >= flag.left && x < flag.right;
+                    if (!underFlag) {
                         ASSERT_EQ(screen.pixel(x, y), gfx::kBlack) << x << "," << y;
-            }
+                    }
+                }
         }
         pressKey(VK_SPACE);
         EXPECT_TRUE(run.ended());
