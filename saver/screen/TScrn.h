@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -9,10 +8,9 @@
 #include "saver/screen/DesktopMonitors.h"
 #include "saver/screen/ExitRules.h"
 #include "saver/screen/MonitorLayout.h"
-#include "saver/screen/MonitorShow.h"
+#include "saver/screen/MonitorShows.h"
 #include "saver/screen/SaverContainment.h"
 #include "saver/screen/SaverPorts.h"
-#include "saver/screen/SharedSlideTimer.h"
 #include "saver/transitions/JpegPictureDecoder.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/win32/ImageControl.h"
@@ -37,25 +35,14 @@ protected:
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
-    // One monitor's slideshow and the window that shows it.
-    struct Screen {
-        // Monitors after the first draw from a generator of their own.
-        std::unique_ptr<ProcessRandom> ownRandom;
-        std::unique_ptr<MonitorShow> show;
-        // Gives the show's screen its memory back first.
-        std::unique_ptr<win::ImageControl> image;
-    };
-
     void firstActivation();
     bool loadFlagStrip();
     // The layout of the desktop as it is now.
     SaverLayout currentLayout() const;
     // Covers the layout's desktop and gives each of its monitors a fresh
-    // slideshow; resumeAfter[k], where given, is the picture the k-th had on.
-    void layOut(const SaverLayout& layout, const std::vector<int>& resumeAfter);
-    void createScreens(const std::vector<int>& resumeAfter);
+    // slideshow; with resume, each goes on after the picture it had on.
+    void layOut(const SaverLayout& layout, bool resume);
     void displayChanged();
-    std::vector<int> picturesElsewhere(std::size_t screen) const;
     void FormKeyDown(WPARAM key);
     void FormMouseMove(int x, int y);
     void exitRequest();
@@ -70,8 +57,13 @@ private:
     win::Timer prepareTimer;
 
     SlideTimerPort slideTimer_;
-    SharedSlideTimer slideTimers_;
-    std::vector<std::unique_ptr<Screen>> screens_;
+    MonitorShows shows_;
+    // The image control of each monitor's show; they give the shows' screens
+    // their memory back before the shows go.
+    std::vector<std::unique_ptr<win::ImageControl>> images_;
+    const MonitorShows::Present present_ = [this](std::size_t monitor) {
+        images_[monitor]->present();
+    };
     SaverLayout layout_;
     // Wine tells no program of a monitor that comes or goes: the flag timer
     // watches for it.

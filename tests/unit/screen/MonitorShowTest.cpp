@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "saver/screen/MonitorShow.h"
-#include "saver/screen/SharedSlideTimer.h"
+#include "saver/screen/MonitorShows.h"
 #include "saver/transitions/ProcessRandom.h"
 #include "tests/unit/screen/ScreenFakes.h"
 
@@ -57,7 +57,8 @@ Settings everyEffect() {
 std::string pathOf(int n) { return std::to_string(n); }
 
 // What one show did: its screen after each of its ticks, and what it was
-// told the other monitors showed each time it chose a picture.
+// told the other monitors showed in each of its steps (its first advance,
+// then each tick).
 struct Record {
     std::vector<std::uint64_t> screens;
     std::vector<std::vector<int>> elsewhere;
@@ -65,49 +66,53 @@ struct Record {
 
 struct Size {
     int width, height;
-    std::uint32_t seed;
 };
 
-constexpr Size kSizes[] = {{200, 150, 11}, {120, 160, 22}};
+constexpr Size kSizes[] = {{200, 150}, {120, 160}};
+constexpr std::uint32_t kSeed = 11;
 constexpr int kTicksEach = 400;
 
-// Both shows on one shared timer, each step costing the clock a little.
+// The monitors side by side, left to right.
+std::vector<gfx::Rect> sideBySide() {
+    std::vector<gfx::Rect> areas;
+    int left = 0;
+    for (const Size& s : kSizes) {
+        areas.push_back({left, 0, left + s.width, s.height});
+        left += s.width;
+    }
+    return areas;
+}
+
+// Both shows as the saver runs them, each step costing the clock a little.
 std::vector<Record> runSideBySide() {
     std::uint32_t now = 0;
     FakeSlideTimer real;
-    SharedSlideTimer timers(real, [&] { return now; });
+    ProcessRandom first;
     PlacedDecoder decoder;
-    std::vector<ProcessRandom> randoms;
-    for (const Size& s : kSizes) randoms.emplace_back(s.seed);
-    std::vector<std::unique_ptr<MonitorShow>> shows;
+    MonitorShows shows(real, [&] { return now; }, first, decoder, pathOf,
+                       [] { ADD_FAILURE() << "a picture failed"; });
+    shows.start(sideBySide(), everyEffect(), flagStrip(), kSeed, [](std::size_t, MonitorShow&) {});
     std::vector<Record> records(std::size(kSizes));
-    for (std::size_t k = 0; k < std::size(kSizes); ++k) {
-        shows.push_back(std::make_unique<MonitorShow>(
-            everyEffect(), kSizes[k].width, kSizes[k].height, randoms[k], decoder,
-            timers.addLane(250), pathOf, [] { ADD_FAILURE() << "a picture failed"; }));
-        shows[k]->slideshow().picturesElsewhere = [&, k] {
-            std::vector<int> shown;
-            for (std::size_t other = 0; other < shows.size(); ++other)
-                if (other != k)
-                    for (const int p : shows[other]->slideshow().picturesOnShow())
-                        shown.push_back(p);
-            records[k].elsewhere.push_back(shown);
-            return shown;
-        };
-        shows[k]->begin(flagStrip());
-    }
-    for (const auto& show : shows) show->advance();
+    // What a monitor is told changes only in another's step, and every step
+    // is presented: what a show saw in its step is what it was told last.
+    std::vector<std::vector<int>> told;
+    for (std::size_t k = 0; k < std::size(kSizes); ++k) told.push_back(shows.picturesElsewhere(k));
+    const auto stepped = [&](std::size_t k) {
+        records[k].elsewhere.push_back(told[k]);
+        for (std::size_t other = 0; other < told.size(); ++other)
+            told[other] = shows.picturesElsewhere(other);
+    };
+    shows.advance(stepped);
     while (records[0].screens.size() < kTicksEach || records[1].screens.size() < kTicksEach) {
         now += static_cast<std::uint32_t>(real.milliseconds);
-        timers.tick([&](std::size_t k) {
-            shows[k]->Timer1Timer();
-            records[k].screens.push_back(fingerprint(shows[k]->screen()));
+        shows.Timer1Timer([&](std::size_t k) {
+            stepped(k);
+            records[k].screens.push_back(fingerprint(shows.show(k).screen()));
             now += 3 * static_cast<std::uint32_t>(k + 1);
         });
         // The next pictures are prepared ahead here, as the window does;
         // alone, each show prepares them on the spot.
-        for (const auto& show : shows)
-            if (show->preparingAhead()) show->prepareAheadSlice();
+        shows.prepareAheadSlice();
     }
     return records;
 }
@@ -116,20 +121,25 @@ TEST(MonitorShow, EachOfTwoSideBySideShowsExactlyWhatALoneMonitorOfItsSizeShows)
     const std::vector<Record> together = runSideBySide();
     for (std::size_t k = 0; k < std::size(kSizes); ++k) {
         SCOPED_TRACE(k);
-        ASSERT_GE(together[k].elsewhere.size(), 3u) << "too few pictures to tell";
         FakeSlideTimer timer;
         PlacedDecoder decoder;
-        ProcessRandom random(kSizes[k].seed);
+        ProcessRandom random(monitorSeed(kSeed, k));
         MonitorShow alone(everyEffect(), kSizes[k].width, kSizes[k].height, random, decoder, timer,
                           pathOf, [] { ADD_FAILURE() << "a picture failed"; });
-        std::size_t choice = 0;
-        alone.slideshow().picturesElsewhere = [&] { return together[k].elsewhere.at(choice++); };
+        std::size_t step = 0;
+        std::size_t choices = 0;
+        alone.slideshow().picturesElsewhere = [&] {
+            ++choices;
+            return together[k].elsewhere.at(step);
+        };
         alone.begin(flagStrip());
         alone.advance();
         for (std::size_t tick = 0; tick < kTicksEach; ++tick) {
+            step = tick + 1;
             alone.Timer1Timer();
             ASSERT_EQ(fingerprint(alone.screen()), together[k].screens[tick]) << "tick " << tick;
         }
+        ASSERT_GE(choices, 3u) << "too few pictures to tell";
     }
 }
 
