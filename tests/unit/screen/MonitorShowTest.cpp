@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "saver/screen/MonitorShow.h"
@@ -156,6 +158,54 @@ TEST(MonitorShow, ASmallScreenStretchesInItsOwnShowOnly) {
     EXPECT_EQ(large.settings().RandomImagePosition, 1);
     EXPECT_EQ(portrait.settings().StretchImagesToFit, 1);
     EXPECT_EQ(portrait.settings().RandomImagePosition, 0);
+}
+
+// Started afresh, the monitors take the first photographs in turn; after a
+// change of desktop each goes on after the one it had, and none takes a
+// photograph another has on show or on the way.
+TEST(MonitorShows, StartAfreshOrGoOnAfterThePicturesTheyHad) {
+    const struct {
+        bool resume;
+        std::vector<int> expected;
+    } cases[] = {{false, {1, 2}}, {true, {3, 4}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.resume);
+        FakeSlideTimer real;
+        ProcessRandom first;
+        PlacedDecoder decoder;
+        MonitorShows shows(real, [] { return 0u; }, first, decoder, pathOf, [] {});
+        const auto nothingPlaced = [](std::size_t, MonitorShow&) {};
+        shows.start(sideBySide(), everyEffect(), flagStrip(), kSeed, nothingPlaced);
+        shows.advance([](std::size_t) {});
+        if (c.resume) {
+            shows.resume(sideBySide(), everyEffect(), flagStrip(), kSeed, nothingPlaced);
+            shows.advance([](std::size_t) {});
+        }
+        EXPECT_EQ((std::vector<int>{shows.show(0).slideshow().currentPicture(),
+                                    shows.show(1).slideshow().currentPicture()}),
+                  c.expected);
+    }
+}
+
+// A photograph that cannot be shown ends every monitor's show: the failure
+// is reported once and no screen is presented after it.
+TEST(MonitorShows, APhotographThatCannotBeShownEndsThemAll) {
+    FakeSlideTimer real;
+    ProcessRandom first;
+    PlacedDecoder decoder;
+    int failures = 0;
+    MonitorShows shows(
+        real, [] { return 0u; }, first, decoder,
+        [](int n) -> std::string {
+            if (n == 2) throw std::runtime_error("no such photograph");
+            return pathOf(n);
+        },
+        [&] { ++failures; });
+    shows.start(sideBySide(), everyEffect(), flagStrip(), kSeed, [](std::size_t, MonitorShow&) {});
+    std::vector<std::size_t> presented;
+    shows.advance([&](std::size_t k) { presented.push_back(k); });
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(presented, (std::vector<std::size_t>{0}));
 }
 
 }  // namespace
