@@ -59,31 +59,32 @@ void MonitorShows::begin(const std::vector<gfx::Rect>& areas, const Settings& se
         MonitorShow& show = *monitor.show;
         show.slideshow().picturesElsewhere = [this, k] { return picturesElsewhere(k); };
         monitors_.push_back(std::move(monitor));
-        place(k, show);
+        monitors_.back().view = place(k, show);
         show.begin(flagStrip);
         if (k < resumeAfter.size()) show.slideshow().resumeAfter(resumeAfter[k]);
     }
 }
 
-void MonitorShows::advance(const Present& present) {
-    for (std::size_t k = 0; k < monitors_.size(); ++k) {
-        monitors_[k].show->advance();
+void MonitorShows::advance() {
+    for (const Monitor& monitor : monitors_) {
+        monitor.show->advance();
         if (failed_) return;
-        present(k);
+        monitor.present();
     }
 }
 
-void MonitorShows::Timer1Timer(const Present& present) {
-    lanes_.tick([&](std::size_t lane) {
-        onLane(lane).show->Timer1Timer();
-        if (!failed_) present(lane);
+void MonitorShows::Timer1Timer() {
+    lanes_.tick([this](std::size_t lane) {
+        const Monitor& monitor = onLane(lane);
+        monitor.show->Timer1Timer();
+        if (!failed_) monitor.present();
     });
 }
 
-void MonitorShows::flagTimerTimer(const Present& present) {
-    for (std::size_t k = 0; k < monitors_.size(); ++k) {
-        monitors_[k].show->flagTimerTimer();
-        present(k);
+void MonitorShows::flagTimerTimer() {
+    for (const Monitor& monitor : monitors_) {
+        monitor.show->flagTimerTimer();
+        monitor.present();
     }
 }
 

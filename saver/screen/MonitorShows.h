@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "saver/screen/MonitorShow.h"
+#include "saver/screen/ScreenView.h"
 #include "saver/screen/SharedSlideTimer.h"
 #include "saver/transitions/ProcessRandom.h"
 #include "toolkit/graphics/Rect.h"
@@ -21,18 +22,18 @@ std::uint32_t monitorSeed(std::uint32_t seed, std::size_t monitor);
 // The slideshows of all monitors together, on one real Timer1: each runs on
 // a lane of its own, the first draws from the process's generator and the
 // others from generators of their own, and each passes over the photographs
-// the others have on show or on the way. Whoever shows their screens is told
-// which monitor's screen changed.
+// the others have on show or on the way. Each screen is seen through a view
+// that whoever runs them gives each new show.
 //
 // A photograph that cannot be shown ends them all: onFailure runs (the
 // window closes), and no screen is presented after it.
 class MonitorShows {
 public:
-    // The monitor's screen has changed; monitors count as the areas given.
-    using Present = std::function<void(std::size_t monitor)>;
-    // A new show, before its screen is sized: a window may place the screen
-    // in memory of its own.
-    using Place = std::function<void(std::size_t monitor, MonitorShow& show)>;
+    // The view of a new show's screen, made before the screen is sized (a
+    // window may place it in memory of its own); monitors count as the
+    // areas given. The view goes before the show does.
+    using Place =
+        std::function<std::unique_ptr<ScreenView>(std::size_t monitor, MonitorShow& show)>;
 
     MonitorShows(SlideTimer& timer1, SharedSlideTimer::Clock now, ProcessRandom& firstRandom,
                  PictureDecoder& decoder, Slideshow::PicturePath picturePath,
@@ -40,8 +41,8 @@ public:
     MonitorShows(const MonitorShows&) = delete;
     MonitorShows& operator=(const MonitorShows&) = delete;
 
-    // Ends the shows there are (whatever placed their screens has let them
-    // go first) and begins one for each area: black, with the flag strip.
+    // Ends the shows there are, one after the other, and begins one for each
+    // area: black, with the flag strip.
     void start(const std::vector<gfx::Rect>& areas, const Settings& settings,
                const gfx::Bitmap& flagStrip, std::uint32_t seed, const Place& place);
     // The same after the desktop changed: the k-th monitor goes on after the
@@ -50,10 +51,10 @@ public:
                 const gfx::Bitmap& flagStrip, std::uint32_t seed, const Place& place);
 
     // Starts each monitor's first transition, presenting each in turn.
-    void advance(const Present& present);
+    void advance();
     // Timer1's tick: each monitor whose lane is due steps and is presented.
-    void Timer1Timer(const Present& present);
-    void flagTimerTimer(const Present& present);
+    void Timer1Timer();
+    void flagTimerTimer();
     // The next pictures' preparation during a pause: a slice for each
     // monitor in turn, so none waits for another's picture.
     bool preparingAhead() const;
@@ -70,6 +71,11 @@ private:
         // Monitors after the first draw from a generator of their own.
         std::unique_ptr<ProcessRandom> ownRandom;
         std::unique_ptr<MonitorShow> show;
+        std::unique_ptr<ScreenView> view;
+
+        void present() const {
+            if (view) view->present();
+        }
     };
 
     void begin(const std::vector<gfx::Rect>& areas, const Settings& settings,

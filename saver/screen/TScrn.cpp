@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <memory>
 
 #include "saver/screen/MusicPlayerThread.h"
 #include "saver/screen/PasswordCheck.h"
@@ -37,9 +38,6 @@ TScrn::TScrn(ProcessState& process)
           [this] { close(); }),  // a photograph that cannot be shown ends the saver quietly
       music_(MusicPlayerThread::start) {}
 
-// The image controls give the screens their own memory back first.
-TScrn::~TScrn() { images_.clear(); }
-
 win::Form::CreateParams TScrn::createParams() const {
     CreateParams params;
     params.className = kClassName;
@@ -57,13 +55,13 @@ void TScrn::FormCreate() {
     firstActivation_ = true;
     Timer1.setInterval(kSlideTimerDesignInterval);
     Timer1.onTimer = [this] {
-        shows_.Timer1Timer(present_);
+        shows_.Timer1Timer();
         if (exists()) prepareAheadIfDue();
     };
     Timer1.setEnabled(true);
     flagTimer.setInterval(kFlagTimerInterval);
     flagTimer.onTimer = [this] {
-        shows_.flagTimerTimer(present_);
+        shows_.flagTimerTimer();
         if (!firstActivation_ && desktopOutline() != outline_) displayChanged();
     };
     flagTimer.setEnabled(true);
@@ -103,7 +101,7 @@ void TScrn::firstActivation() {
         settings.RandomImagePosition = 0;
     }
     if (settings.PlayMusic == 1) music_.start(settings.MusicDir, temporaryFolder());
-    shows_.advance(present_);
+    shows_.advance();
 }
 
 SaverLayout TScrn::currentLayout() const {
@@ -117,14 +115,11 @@ void TScrn::layOut(const SaverLayout& layout, bool resume) {
     const gfx::Rect& area = layout_.window;
     SetWindowPos(handle(), HWND_TOPMOST, area.left, area.top, area.width(), area.height(),
                  SWP_NOACTIVATE);
-    // The old pictures go before the new ones are made: the memory budget
-    // counts one layout at a time.
-    images_.clear();
     prepareTimer.setEnabled(false);
     const auto seed = static_cast<std::uint32_t>(std::time(nullptr)) ^ GetTickCount();
     const auto place = [this](std::size_t monitor, MonitorShow& show) {
-        images_.push_back(std::make_unique<win::ImageControl>(handle(), show.screen()));
-        images_.back()->setBounds(
+        return std::make_unique<ImageControlPort>(
+            handle(), show.screen(),
             layout_.slideshows[monitor].offset(-layout_.window.left, -layout_.window.top));
     };
     if (resume)
@@ -144,7 +139,7 @@ void TScrn::displayChanged() {
     const SaverLayout layout = currentLayout();
     if (layout == layout_) return;
     layOut(layout, true);
-    shows_.advance(present_);
+    shows_.advance();
 }
 
 bool TScrn::loadFlagStrip() {

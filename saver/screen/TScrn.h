@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "saver/app/ProcessState.h"
 #include "saver/screen/BackgroundMusic.h"
 #include "saver/screen/DesktopMonitors.h"
@@ -13,7 +10,6 @@
 #include "saver/screen/SaverPorts.h"
 #include "saver/transitions/JpegPictureDecoder.h"
 #include "toolkit/win32/Form.h"
-#include "toolkit/win32/ImageControl.h"
 #include "toolkit/win32/Timer.h"
 
 // The saver window: black, borderless, topmost, covering every monitor. It
@@ -25,7 +21,6 @@
 class TScrn : public win::Form {
 public:
     explicit TScrn(ProcessState& process);
-    ~TScrn() override;
 
 protected:
     CreateParams createParams() const override;
@@ -58,12 +53,6 @@ private:
 
     SlideTimerPort slideTimer_;
     MonitorShows shows_;
-    // The image control of each monitor's show; they give the shows' screens
-    // their memory back before the shows go.
-    std::vector<std::unique_ptr<win::ImageControl>> images_;
-    const MonitorShows::Present present_ = [this](std::size_t monitor) {
-        images_[monitor]->present();
-    };
     SaverLayout layout_;
     // Wine tells no program of a monitor that comes or goes: the flag timer
     // watches for it.

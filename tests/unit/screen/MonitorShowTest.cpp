@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -58,6 +60,23 @@ Settings everyEffect() {
 
 std::string pathOf(int n) { return std::to_string(n); }
 
+// Tells the test each time its monitor's screen is presented.
+class PresentedView : public ScreenView {
+public:
+    explicit PresentedView(std::function<void()> onPresent) : onPresent_(std::move(onPresent)) {}
+    void present() override { onPresent_(); }
+
+private:
+    std::function<void()> onPresent_;
+};
+
+// Views that call presented(monitor).
+MonitorShows::Place viewsCalling(const std::function<void(std::size_t)>& presented) {
+    return [presented](std::size_t monitor, MonitorShow&) {
+        return std::make_unique<PresentedView>([presented, monitor] { presented(monitor); });
+    };
+}
+
 // What one show did: its screen after each of its ticks, and what it was
 // told the other monitors showed in each of its steps (its first advance,
 // then each tick).
@@ -91,27 +110,28 @@ std::vector<Record> runSideBySide() {
     FakeSlideTimer real;
     ProcessRandom first;
     PlacedDecoder decoder;
-    MonitorShows shows(real, [&] { return now; }, first, decoder, pathOf,
-                       [] { ADD_FAILURE() << "a picture failed"; });
-    shows.start(sideBySide(), everyEffect(), flagStrip(), kSeed, [](std::size_t, MonitorShow&) {});
+    MonitorShows shows(
+        real, [&] { return now; }, first, decoder, pathOf,
+        [] { ADD_FAILURE() << "a picture failed"; });
     std::vector<Record> records(std::size(kSizes));
     // What a monitor is told changes only in another's step, and every step
     // is presented: what a show saw in its step is what it was told last.
-    std::vector<std::vector<int>> told;
-    for (std::size_t k = 0; k < std::size(kSizes); ++k) told.push_back(shows.picturesElsewhere(k));
-    const auto stepped = [&](std::size_t k) {
-        records[k].elsewhere.push_back(told[k]);
-        for (std::size_t other = 0; other < told.size(); ++other)
-            told[other] = shows.picturesElsewhere(other);
-    };
-    shows.advance(stepped);
+    std::vector<std::vector<int>> told(std::size(kSizes));
+    bool ticking = false;
+    shows.start(sideBySide(), everyEffect(), flagStrip(), kSeed, viewsCalling([&](std::size_t k) {
+                    records[k].elsewhere.push_back(told[k]);
+                    for (std::size_t other = 0; other < told.size(); ++other)
+                        told[other] = shows.picturesElsewhere(other);
+                    if (!ticking) return;
+                    records[k].screens.push_back(fingerprint(shows.show(k).screen()));
+                    now += 3 * static_cast<std::uint32_t>(k + 1);
+                }));
+    for (std::size_t k = 0; k < told.size(); ++k) told[k] = shows.picturesElsewhere(k);
+    shows.advance();
+    ticking = true;
     while (records[0].screens.size() < kTicksEach || records[1].screens.size() < kTicksEach) {
         now += static_cast<std::uint32_t>(real.milliseconds);
-        shows.Timer1Timer([&](std::size_t k) {
-            stepped(k);
-            records[k].screens.push_back(fingerprint(shows.show(k).screen()));
-            now += 3 * static_cast<std::uint32_t>(k + 1);
-        });
+        shows.Timer1Timer();
         // The next pictures are prepared ahead here, as the window does;
         // alone, each show prepares them on the spot.
         shows.prepareAheadSlice();
@@ -173,13 +193,14 @@ TEST(MonitorShows, StartAfreshOrGoOnAfterThePicturesTheyHad) {
         FakeSlideTimer real;
         ProcessRandom first;
         PlacedDecoder decoder;
-        MonitorShows shows(real, [] { return 0u; }, first, decoder, pathOf, [] {});
-        const auto nothingPlaced = [](std::size_t, MonitorShow&) {};
-        shows.start(sideBySide(), everyEffect(), flagStrip(), kSeed, nothingPlaced);
-        shows.advance([](std::size_t) {});
+        MonitorShows shows(
+            real, [] { return 0u; }, first, decoder, pathOf, [] {});
+        const MonitorShows::Place unseen = viewsCalling([](std::size_t) {});
+        shows.start(sideBySide(), everyEffect(), flagStrip(), kSeed, unseen);
+        shows.advance();
         if (c.resume) {
-            shows.resume(sideBySide(), everyEffect(), flagStrip(), kSeed, nothingPlaced);
-            shows.advance([](std::size_t) {});
+            shows.resume(sideBySide(), everyEffect(), flagStrip(), kSeed, unseen);
+            shows.advance();
         }
         EXPECT_EQ((std::vector<int>{shows.show(0).slideshow().currentPicture(),
                                     shows.show(1).slideshow().currentPicture()}),
@@ -201,9 +222,10 @@ TEST(MonitorShows, APhotographThatCannotBeShownEndsThemAll) {
             return pathOf(n);
         },
         [&] { ++failures; });
-    shows.start(sideBySide(), everyEffect(), flagStrip(), kSeed, [](std::size_t, MonitorShow&) {});
     std::vector<std::size_t> presented;
-    shows.advance([&](std::size_t k) { presented.push_back(k); });
+    shows.start(sideBySide(), everyEffect(), flagStrip(), kSeed,
+                viewsCalling([&](std::size_t k) { presented.push_back(k); }));
+    shows.advance();
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(presented, (std::vector<std::size_t>{0}));
 }
