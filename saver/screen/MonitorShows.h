@@ -71,6 +71,7 @@ private:
         // Monitors after the first draw from a generator of their own.
         std::unique_ptr<ProcessRandom> ownRandom;
         std::unique_ptr<MonitorShow> show;
+        // Goes first: it may hold the show's screen in memory of its own.
         std::unique_ptr<ScreenView> view;
 
         void present() const {
