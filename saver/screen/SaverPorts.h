@@ -2,8 +2,10 @@
 
 #include "saver/screen/FolderListing.h"
 #include "saver/screen/MediaDevice.h"
+#include "saver/screen/ScreenView.h"
 #include "saver/screen/SlideTimer.h"
 #include "toolkit/win32/FolderSearch.h"
+#include "toolkit/win32/ImageControl.h"
 #include "toolkit/win32/MediaPlayer.h"
 #include "toolkit/win32/Timer.h"
 
@@ -19,6 +21,20 @@ public:
 
 private:
     win::Timer& timer_;
+};
+
+// A monitor's screen in an image control of the saver window, placed over
+// the monitor's part of the window.
+class ImageControlPort final : public ScreenView {
+public:
+    ImageControlPort(HWND parent, gfx::Bitmap& screen, const gfx::Rect& bounds)
+        : image_(parent, screen) {
+        image_.setBounds(bounds);
+    }
+    void present() override { image_.present(); }
+
+private:
+    win::ImageControl image_;
 };
 
 class MediaPlayerPort final : public MediaDevice {

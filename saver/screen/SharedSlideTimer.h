@@ -24,10 +24,11 @@ public:
     ~SharedSlideTimer();
 
     // A new lane, running at the given interval as a timer newly placed on a
-    // form does. It lives as long as this object or until removeAll.
+    // form does. It lives as long as this object or until removeAll. Lanes
+    // are numbered from 0 in the order they are added, and tick names each
+    // by its number.
     SlideTimer& addLane(int milliseconds);
     void removeAll();
-    std::size_t laneCount() const { return lanes_.size(); }
 
     // The real timer's tick: runs onTick for each lane due now. A lane due
     // within kEarlyMilliseconds counts as due: the next tick could not come

@@ -2,7 +2,9 @@
 
 #include <windowsx.h>
 
+#include <cstdint>
 #include <ctime>
+#include <memory>
 
 #include "saver/screen/MusicPlayerThread.h"
 #include "saver/screen/PasswordCheck.h"
@@ -14,7 +16,6 @@
 namespace {
 
 constexpr char kClassName[] = "TScrn";
-constexpr int kSlideTimerDesignInterval = 250;
 constexpr int kFlagTimerInterval = 150;
 // As often as a window timer ticks: a slice is a million pixels or one
 // decode, so the next picture is ready well within the shortest pause even
@@ -25,21 +26,17 @@ constexpr UINT kExitMessage = WM_USER + 2;
 // Posted to itself on a display change: the new layout is made from the
 // message loop, never inside whatever call the change came into.
 constexpr UINT kDisplayChangedMessage = WM_USER + 3;
-// Seeds of the further monitors' generators, apart from the first's.
-constexpr std::uint32_t kSeedStep = 0x9E3779B9u;
 
 }  // namespace
 
 TScrn::TScrn(ProcessState& process)
     : process_(process),
       slideTimer_(Timer1),
-      slideTimers_(slideTimer_, [] { return static_cast<std::uint32_t>(GetTickCount()); }),
+      shows_(
+          slideTimer_, [] { return static_cast<std::uint32_t>(GetTickCount()); }, process_.random,
+          decoder_, [](int n) { return photographFile(n); },
+          [this] { close(); }),  // a photograph that cannot be shown ends the saver quietly
       music_(MusicPlayerThread::start) {}
-
-// The image controls give the screens their own memory back first.
-TScrn::~TScrn() {
-    for (const auto& screen : screens_) screen->image.reset();
-}
 
 win::Form::CreateParams TScrn::createParams() const {
     CreateParams params;
@@ -58,31 +55,20 @@ void TScrn::FormCreate() {
     firstActivation_ = true;
     Timer1.setInterval(kSlideTimerDesignInterval);
     Timer1.onTimer = [this] {
-        slideTimers_.tick([this](std::size_t lane) {
-            Screen& screen = *screens_[lane];
-            screen.show->Timer1Timer();
-            if (exists()) screen.image->present();
-        });
+        shows_.Timer1Timer();
         if (exists()) prepareAheadIfDue();
     };
     Timer1.setEnabled(true);
     flagTimer.setInterval(kFlagTimerInterval);
     flagTimer.onTimer = [this] {
-        for (const auto& screen : screens_) {
-            screen->show->flagTimerTimer();
-            screen->image->present();
-        }
+        shows_.flagTimerTimer();
         if (!firstActivation_ && desktopOutline() != outline_) displayChanged();
     };
     flagTimer.setEnabled(true);
     prepareTimer.setEnabled(false);
     prepareTimer.setInterval(kPrepareSliceInterval);
     prepareTimer.onTimer = [this] {
-        // A slice for each monitor in turn: none waits for another's picture.
-        bool more = false;
-        for (const auto& screen : screens_)
-            if (screen->show->preparingAhead()) more = screen->show->prepareAheadSlice() || more;
-        if (!more) prepareTimer.setEnabled(false);
+        if (!shows_.prepareAheadSlice()) prepareTimer.setEnabled(false);
     };
 }
 
@@ -105,7 +91,7 @@ void TScrn::firstActivation() {
     if (settings.ShowFlag == 1 && !loadFlagStrip()) return;
     showSettings_ = settings;
 
-    layOut(currentLayout(), {});
+    layOut(currentLayout(), false);
     ShowCursor(FALSE);
     ShowWindow(handle(), SW_SHOW);
     SetCapture(handle());
@@ -115,11 +101,7 @@ void TScrn::firstActivation() {
         settings.RandomImagePosition = 0;
     }
     if (settings.PlayMusic == 1) music_.start(settings.MusicDir, temporaryFolderUtf8());
-    for (const auto& screen : screens_) {
-        screen->show->advance();
-        if (!exists()) return;  // its photograph could not be shown
-        screen->image->present();
-    }
+    shows_.advance();
 }
 
 SaverLayout TScrn::currentLayout() const {
@@ -127,45 +109,26 @@ SaverLayout TScrn::currentLayout() const {
     return saverLayout(primary, desktopMonitors(), showSettings_.AllMonitors == 1);
 }
 
-void TScrn::layOut(const SaverLayout& layout, const std::vector<int>& resumeAfter) {
+void TScrn::layOut(const SaverLayout& layout, bool resume) {
     layout_ = layout;
     outline_ = desktopOutline();
     const gfx::Rect& area = layout_.window;
     SetWindowPos(handle(), HWND_TOPMOST, area.left, area.top, area.width(), area.height(),
                  SWP_NOACTIVATE);
-    createScreens(resumeAfter);
+    prepareTimer.setEnabled(false);
+    const auto seed = static_cast<std::uint32_t>(std::time(nullptr)) ^ GetTickCount();
+    const auto place = [this](std::size_t monitor, MonitorShow& show) {
+        return std::make_unique<ImageControlPort>(
+            handle(), show.screen(),
+            layout_.slideshows[monitor].offset(-layout_.window.left, -layout_.window.top));
+    };
+    if (resume)
+        shows_.resume(layout_.slideshows, showSettings_, flagStrip_, seed, place);
+    else
+        shows_.start(layout_.slideshows, showSettings_, flagStrip_, seed, place);
     // Client coordinates now count from another corner: the next movement
     // is measured afresh.
     exitRules_.reset();
-}
-
-void TScrn::createScreens(const std::vector<int>& resumeAfter) {
-    // The old pictures go before the new ones are made: the memory budget
-    // counts one layout at a time.
-    screens_.clear();
-    slideTimers_.removeAll();
-    prepareTimer.setEnabled(false);
-    const auto seed = static_cast<std::uint32_t>(std::time(nullptr)) ^ GetTickCount();
-    process_.random.seed(seed);
-    for (std::size_t k = 0; k < layout_.slideshows.size(); ++k) {
-        const gfx::Rect& area = layout_.slideshows[k];
-        auto screen = std::make_unique<Screen>();
-        RandomSource* random = &process_.random;
-        if (k > 0) {
-            screen->ownRandom = std::make_unique<ProcessRandom>(seed + static_cast<std::uint32_t>(k) * kSeedStep);
-            random = screen->ownRandom.get();
-        }
-        screen->show = std::make_unique<MonitorShow>(
-            showSettings_, area.width(), area.height(), *random, decoder_,
-            slideTimers_.addLane(kSlideTimerDesignInterval), [](int n) { return photographFile(n); },
-            [this] { close(); });  // a photograph that cannot be shown ends the saver quietly
-        screen->show->slideshow().picturesElsewhere = [this, k] { return picturesElsewhere(k); };
-        screen->image = std::make_unique<win::ImageControl>(handle(), screen->show->screen());
-        screen->show->begin(flagStrip_);
-        if (k < resumeAfter.size()) screen->show->slideshow().resumeAfter(resumeAfter[k]);
-        screen->image->setBounds(area.offset(-layout_.window.left, -layout_.window.top));
-        screens_.push_back(std::move(screen));
-    }
 }
 
 void TScrn::displayChanged() {
@@ -175,25 +138,8 @@ void TScrn::displayChanged() {
     outline_ = desktopOutline();
     const SaverLayout layout = currentLayout();
     if (layout == layout_) return;
-    std::vector<int> resumeAfter;
-    for (const auto& screen : screens_)
-        resumeAfter.push_back(screen->show->slideshow().currentPicture());
-    layOut(layout, resumeAfter);
-    for (const auto& screen : screens_) {
-        screen->show->advance();
-        if (!exists()) return;  // its photograph could not be shown
-        screen->image->present();
-    }
-}
-
-std::vector<int> TScrn::picturesElsewhere(std::size_t screen) const {
-    std::vector<int> shown;
-    for (std::size_t k = 0; k < screens_.size(); ++k) {
-        if (k == screen) continue;
-        const std::vector<int> there = screens_[k]->show->slideshow().picturesOnShow();
-        shown.insert(shown.end(), there.begin(), there.end());
-    }
-    return shown;
+    layOut(layout, true);
+    shows_.advance();
 }
 
 bool TScrn::loadFlagStrip() {
@@ -208,8 +154,7 @@ bool TScrn::loadFlagStrip() {
 
 // Runs only while there is work, so a standing picture costs no wake-ups.
 void TScrn::prepareAheadIfDue() {
-    for (const auto& screen : screens_)
-        if (screen->show->preparingAhead()) prepareTimer.setEnabled(true);
+    if (shows_.preparingAhead()) prepareTimer.setEnabled(true);
 }
 
 void TScrn::FormKeyDown(WPARAM key) {
@@ -236,7 +181,7 @@ void TScrn::exitRequest() {
 void TScrn::FormClose() {
     ReleaseCapture();
     music_.stopForClose();
-    slideTimers_.stop();
+    shows_.stop();
     flagTimer.setEnabled(false);
     prepareTimer.setEnabled(false);
     cleanUpSaverMedia();

@@ -1,21 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "saver/app/ProcessState.h"
 #include "saver/screen/BackgroundMusic.h"
 #include "saver/screen/DesktopMonitors.h"
 #include "saver/screen/ExitRules.h"
 #include "saver/screen/MonitorLayout.h"
-#include "saver/screen/MonitorShow.h"
+#include "saver/screen/MonitorShows.h"
 #include "saver/screen/SaverContainment.h"
 #include "saver/screen/SaverPorts.h"
-#include "saver/screen/SharedSlideTimer.h"
 #include "saver/transitions/JpegPictureDecoder.h"
 #include "toolkit/win32/Form.h"
-#include "toolkit/win32/ImageControl.h"
 #include "toolkit/win32/Timer.h"
 
 // The saver window: black, borderless, topmost, covering every monitor. It
@@ -27,7 +21,6 @@
 class TScrn : public win::Form {
 public:
     explicit TScrn(ProcessState& process);
-    ~TScrn() override;
 
 protected:
     CreateParams createParams() const override;
@@ -37,25 +30,14 @@ protected:
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
-    // One monitor's slideshow and the window that shows it.
-    struct Screen {
-        // Monitors after the first draw from a generator of their own.
-        std::unique_ptr<ProcessRandom> ownRandom;
-        std::unique_ptr<MonitorShow> show;
-        // Gives the show's screen its memory back first.
-        std::unique_ptr<win::ImageControl> image;
-    };
-
     void firstActivation();
     bool loadFlagStrip();
     // The layout of the desktop as it is now.
     SaverLayout currentLayout() const;
     // Covers the layout's desktop and gives each of its monitors a fresh
-    // slideshow; resumeAfter[k], where given, is the picture the k-th had on.
-    void layOut(const SaverLayout& layout, const std::vector<int>& resumeAfter);
-    void createScreens(const std::vector<int>& resumeAfter);
+    // slideshow; with resume, each goes on after the picture it had on.
+    void layOut(const SaverLayout& layout, bool resume);
     void displayChanged();
-    std::vector<int> picturesElsewhere(std::size_t screen) const;
     void FormKeyDown(WPARAM key);
     void FormMouseMove(int x, int y);
     void exitRequest();
@@ -70,8 +52,7 @@ private:
     win::Timer prepareTimer;
 
     SlideTimerPort slideTimer_;
-    SharedSlideTimer slideTimers_;
-    std::vector<std::unique_ptr<Screen>> screens_;
+    MonitorShows shows_;
     SaverLayout layout_;
     // Wine tells no program of a monitor that comes or goes: the flag timer
     // watches for it.
