@@ -3,9 +3,9 @@
 // What the installer's tests share: where it puts things, how its wizard is
 // driven, and a fixture that leaves the prefix as it found it.
 
-#include <gtest/gtest.h>
-
 #include <windows.h>
+
+#include <gtest/gtest.h>
 #include <shlobj.h>
 
 #include <iterator>
@@ -33,8 +33,8 @@ inline constexpr char kSignUpShortcut[] = "Join the mailing list.lnk";
 inline constexpr char kSignUpClass[] = "Tfrm";
 // What the installer's wizard is made of.
 inline constexpr char kDialogClass[] = "#32770";
-inline const char* const kProgramFilesInstalled[] = {"ReadMe.txt", "joinlist.exe", "setsaver.exe",
-                                                     "uninstall.exe", kMakeActiveShortcut, "policy"};
+inline const char* const kProgramFilesInstalled[] = {
+    "ReadMe.txt", "joinlist.exe", "setsaver.exe", "uninstall.exe", kMakeActiveShortcut, "policy"};
 // The administrative templates, in the program folder as PolicyDefinitions
 // holds them; each is the source tree's file as it is.
 inline const char* const kPolicyFiles[] = {"policy\\OstrelleQV.admx", "policy\\OstrelleQV.adm",
@@ -99,9 +99,12 @@ inline std::string startMenuFolder() {
 inline std::string installer() { return programFolder() + QV_INSTALLER_FILE; }
 // The earlier version the tests update, and its programs.
 inline std::string previousInstaller() { return programFolder() + "previous\\setup.exe"; }
-inline std::string previousProgram(const char* name) { return programFolder() + "previous\\" + name; }
+inline std::string previousProgram(const char* name) {
+    return programFolder() + "previous\\" + name;
+}
 
-inline std::string installedPath(const std::string& program, const std::string& folder = installFolder()) {
+inline std::string installedPath(const std::string& program,
+                                 const std::string& folder = installFolder()) {
     return program == "qv.scr" ? installedSaver() : folder + program;
 }
 
@@ -236,7 +239,8 @@ protected:
         for (const std::string& folder : {installFolder(), std::string(kChosenFolder)}) {
             removeProgramFolder(folder);
         }
-        for (const char* name : kPolicyFiles) DeleteFileW((kForeignChosenFolder + wide(name)).c_str());
+        for (const char* name : kPolicyFiles)
+            DeleteFileW((kForeignChosenFolder + wide(name)).c_str());
         for (const char* name : kPolicyFolders)
             RemoveDirectoryW((kForeignChosenFolder + wide(name)).c_str());
         for (const char* name : kProgramFilesInstalled)

@@ -13,7 +13,8 @@ std::string installedVersionEntry() {
 // The message box a process shows, or null.
 HWND messageBoxOf(DWORD processId) {
     for (const WindowInfo& window : topLevelWindowsOf(processId))
-        if (window.visible && window.className == kMessageBoxClass && window.owner) return window.handle;
+        if (window.visible && window.className == kMessageBoxClass && window.owner)
+            return window.handle;
     return nullptr;
 }
 
@@ -79,7 +80,8 @@ protected:
             pressButton(box, IDCANCEL);
         } else {
             // The settings are open already.
-            const HWND settings = findDescendant(wizard, "Button", "Open the screensaver's settings");
+            const HWND settings =
+                findDescendant(wizard, "Button", "Open the screensaver's settings");
             SendMessageA(settings, BM_SETCHECK, BST_UNCHECKED, 0);
             pressNext(wizard);
         }
@@ -125,6 +127,7 @@ TEST_P(InstallerUpdate, ThatCannotMoveAFileChangesNothingAndSaysWhy) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, InstallerUpdate, ::testing::Values(Run::silent, Run::interactive), nameOf);
+INSTANTIATE_TEST_SUITE_P(, InstallerUpdate, ::testing::Values(Run::silent, Run::interactive),
+                         nameOf);
 
 }  // namespace

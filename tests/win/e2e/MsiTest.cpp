@@ -1,11 +1,10 @@
-#include "tests/win/e2e/InstallerFixture.h"
-
 #include <msi.h>
 #include <shellapi.h>
 #include <shobjidl.h>
 
 #include <memory>
 
+#include "tests/win/e2e/InstallerFixture.h"
 #include "tests/win/support/ScratchFolder.h"
 
 using namespace bench;
@@ -14,7 +13,7 @@ using namespace bench::installing;
 namespace {
 
 // msiexec's exit codes: Windows Installer's own.
-constexpr DWORD kInstallFailure = ERROR_INSTALL_FAILURE;      // 1603: a launch condition refused
+constexpr DWORD kInstallFailure = ERROR_INSTALL_FAILURE;       // 1603: a launch condition refused
 constexpr DWORD kSetupRefusesPackage = ERROR_PRODUCT_VERSION;  // 1638: the setup program's refusal
 constexpr char kNewerVersionMessage[] = "A newer version of Ostrelle QV is already installed.";
 
@@ -42,22 +41,22 @@ std::string packageStartMenuFolder() {
 std::vector<std::string> installedProducts() {
     std::vector<std::string> products;
     char product[39] = {};
-    for (DWORD index = 0; MsiEnumRelatedProductsA(QV_MSI_UPGRADE_CODE, 0, index, product) ==
-                          ERROR_SUCCESS;
-         ++index)
+    for (DWORD index = 0;
+         MsiEnumRelatedProductsA(QV_MSI_UPGRADE_CODE, 0, index, product) == ERROR_SUCCESS; ++index)
         products.push_back(product);
     return products;
 }
 
 RegistryProbe entryOf(const std::string& product) {
-    return RegistryProbe(
-        "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + product, HKEY_LOCAL_MACHINE);
+    return RegistryProbe("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + product,
+                         HKEY_LOCAL_MACHINE);
 }
 
 std::string productInfo(const std::string& product, const char* property) {
     char value[MAX_PATH] = {};
     DWORD size = MAX_PATH;
-    return MsiGetProductInfoA(product.c_str(), property, value, &size) == ERROR_SUCCESS ? value : "";
+    return MsiGetProductInfoA(product.c_str(), property, value, &size) == ERROR_SUCCESS ? value
+                                                                                        : "";
 }
 
 // The Apps and Features entries of the package: their versions.
@@ -161,10 +160,12 @@ TEST_F(MsiPackage, SilentInstallPutsEveryFileInPlaceAndTheSaverRunsFromThere) {
     EXPECT_EQ(readScreensaverState().entry, "");
     // Windows Installer's own log, of this package.
     const std::vector<unsigned char> log = readFile(logFile("install.log"));
-    EXPECT_NE(std::string(log.begin(), log.end()).find("ProductName = Ostrelle QV"), std::string::npos);
+    EXPECT_NE(std::string(log.begin(), log.end()).find("ProductName = Ostrelle QV"),
+              std::string::npos);
 
     const Process saver = Process::start(installedSaver(), {"/s"});
-    EXPECT_NE(waitForWindowOf(saver.id(), kSaverClass), nullptr) << "the installed saver shows nothing";
+    EXPECT_NE(waitForWindowOf(saver.id(), kSaverClass), nullptr)
+        << "the installed saver shows nothing";
 }
 
 TEST_F(MsiPackage, SilentInstallMakesTheStartMenuFolderAndTheAppsAndFeaturesEntry) {
