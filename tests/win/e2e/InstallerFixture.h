@@ -110,10 +110,10 @@ inline std::string installedPath(const std::string& program,
 
 // The version of each installed program, in the order of kPrograms:
 // QV_VERSION, QV_PREVIOUS_VERSION, "neither" or "missing".
-inline std::vector<std::string> installedVersions() {
+inline std::vector<std::string> installedVersions(const std::string& folder = installFolder()) {
     std::vector<std::string> versions;
     for (const char* program : kPrograms) {
-        const std::string path = installedPath(program);
+        const std::string path = installedPath(program, folder);
         if (!fileExists(path)) {
             versions.push_back("missing");
             continue;

@@ -1,8 +1,8 @@
+#include "tests/win/e2e/InstallerFixture.h"
+
 #include <psapi.h>
 #include <shellapi.h>
 #include <shobjidl.h>
-
-#include "tests/win/e2e/InstallerFixture.h"
 
 using namespace bench;
 using namespace bench::installing;

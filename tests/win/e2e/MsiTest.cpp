@@ -1,10 +1,11 @@
+#include "tests/win/e2e/InstallerFixture.h"
+
 #include <msi.h>
 #include <shellapi.h>
 #include <shobjidl.h>
 
 #include <memory>
 
-#include "tests/win/e2e/InstallerFixture.h"
 #include "tests/win/support/ScratchFolder.h"
 
 using namespace bench;
@@ -16,6 +17,9 @@ namespace {
 constexpr DWORD kInstallFailure = ERROR_INSTALL_FAILURE;       // 1603: a launch condition refused
 constexpr DWORD kSetupRefusesPackage = ERROR_PRODUCT_VERSION;  // 1638: the setup program's refusal
 constexpr char kNewerVersionMessage[] = "A newer version of Ostrelle QV is already installed.";
+
+// The package's one registry value of its own: where the programs went.
+constexpr char kInstalledFolderKey[] = "Software\\Quorvane\\Ostrelle QV";
 
 std::string package() { return programFolder() + QV_MSI_FILE; }
 std::string previousPackage() { return programFolder() + "previous\\package.msi"; }
@@ -154,6 +158,9 @@ TEST_F(MsiPackage, SilentInstallPutsEveryFileInPlaceAndTheSaverRunsFromThere) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(readFile(installFolder() + name) == readFile(sourcePolicyFile(name)));
     }
+    EXPECT_EQ(
+        RegistryProbe(kInstalledFolderKey, HKEY_LOCAL_MACHINE).read("InstallLocation")->asText(),
+        installFolder());
     // Nothing of any user's own: no settings, no active screensaver.
     EXPECT_FALSE(productKey().keyExists());
     EXPECT_FALSE(readScreensaverState().active);
@@ -274,8 +281,26 @@ TEST_F(MsiPackage, SilentRemoveLeavesNothingOfThePackage) {
     EXPECT_EQ(entriesOf(programFiles()), programFilesBefore_);
     EXPECT_EQ(installedProducts(), std::vector<std::string>{});
     EXPECT_FALSE(entryOf(products[0]).keyExists());
+    EXPECT_FALSE(RegistryProbe(kInstalledFolderKey, HKEY_LOCAL_MACHINE).keyExists());
     EXPECT_FALSE(productKey().keyExists());
     EXPECT_TRUE(fileExists(logFile("remove.log")));
+}
+
+TEST_F(MsiPackage, AChosenFolderKeepsTheProgramsThroughAnUpdateAndGoesWithThem) {
+    ASSERT_EQ(
+        msiexecRun({"/i", previousPackage(), "/qn", std::string("INSTALLDIR=") + kChosenFolder}),
+        0u);
+    ASSERT_EQ(installedVersions(kChosenFolder), allOf(QV_PREVIOUS_VERSION));
+
+    EXPECT_EQ(msiexecRun({"/i", package(), "/qn"}), 0u);
+    EXPECT_EQ(installedVersions(kChosenFolder), allOf(QV_VERSION));
+    EXPECT_FALSE(fileExists(installFolder()));
+    EXPECT_EQ(lower(longPath(readShortcut(packageStartMenuFolder() + kSignUpShortcut).target)),
+              lower(std::string(kChosenFolder) + "joinlist.exe"));
+
+    EXPECT_EQ(msiexecRun({"/x", package(), "/qn"}), 0u);
+    EXPECT_FALSE(fileExists(kChosenFolder));
+    EXPECT_FALSE(fileExists(installedSaver()));
 }
 
 // The setup program and the package, either way round: the second refuses,
