@@ -9,6 +9,17 @@ set(QV_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERS
 set(QV_VERSION_QUAD "${QV_VERSION}.0")
 string(REPLACE "." "," QV_VERSION_COMMAS "${QV_VERSION_QUAD}")
 set(QV_INSTALLER_FILE "OstrelleQV-${QV_VERSION}-setup.exe")
+set(QV_MSI_FILE "OstrelleQV-${QV_VERSION}.msi")
+# The Windows Installer package's upgrade code: the same in every version of
+# a product, another for a product of another name, so that one maker's
+# package never replaces another's.
+string(UUID QV_MSI_UPGRADE_CODE NAMESPACE 5f0c8a52-3d1e-4b7a-9c61-0e2f4d8b7a13
+       NAME "upgrade ${QV_COMPANY} ${QV_PRODUCT_NAME}" TYPE SHA1 UPPER)
+set(QV_MSI_UPGRADE_CODE "{${QV_MSI_UPGRADE_CODE}}")
+# The administrative templates of the settings, installed beside the programs.
+set(QV_POLICY_DIR "${PROJECT_SOURCE_DIR}/release/policy")
+set(QV_POLICY_FILES "${QV_POLICY_DIR}/OstrelleQV.admx" "${QV_POLICY_DIR}/OstrelleQV.adm"
+                    "${QV_POLICY_DIR}/en-US/OstrelleQV.adml")
 
 # qv_add_version_resource(<target> DESCRIPTION <text> [MANIFEST <template>])
 # Gives a program its version resource and, from a template whose

@@ -8,8 +8,9 @@
 ; COPYRIGHT, VERSION, VERSION_QUAD, WEB_HOST (the maker's web server),
 ; SAVER, JOINLIST, SETSAVER (the built programs), README (the read-me that
 ; credits the photographs), ICON, WIZARD (the picture of the first and last
-; pages) and OUTFILE; SIGN, where the release is signed: the program that
-; signs the file named after it, in place.
+; pages), POLICY_DIR (the administrative templates), MSI_UPGRADE_CODE (that
+; of the Windows Installer package) and OUTFILE; SIGN, where the release is
+; signed: the program that signs the file named after it, in place.
 
 Target ${TARGET}
 SetCompressor /SOLID lzma
@@ -39,6 +40,12 @@ ManifestDPIAware true
 !define SETSAVER_FILE "setsaver.exe"
 !define UNINSTALLER_FILE "uninstall.exe"
 !define README_FILE "ReadMe.txt"
+; The administrative templates, laid out as PolicyDefinitions wants them.
+!define POLICY_FOLDER "policy"
+!define POLICY_LANGUAGE_FOLDER "en-US"
+!define ADMX_FILE "OstrelleQV.admx"
+!define ADML_FILE "OstrelleQV.adml"
+!define ADM_FILE "OstrelleQV.adm"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 ; Where the saver keeps its settings, per user.
 !define SETTINGS_KEY "Software\${COMPANY}\Ostrelle - QV"
@@ -50,6 +57,8 @@ ManifestDPIAware true
 !define MAKE_ACTIVE_SHORTCUT "$INSTDIR\Make ${PRODUCT} the screensaver.lnk"
 ; The exit code of /S when a file in use could not be replaced.
 !define ERROR_SHARING_VIOLATION 32
+; The exit code of /S when the Windows Installer package is installed.
+!define ERROR_PRODUCT_VERSION 1638
 ; For WideCharToMultiByte.
 !define CP_ACP 0
 !define WC_NO_BEST_FIT_CHARS 0x400
@@ -176,8 +185,23 @@ FunctionEnd
     CreateShortcut "${link}" "$0" '${arguments}'
 !macroend
 
+; The Windows Installer package and this setup program keep out of each
+; other's way: each refuses while the other is installed, and the package
+; is found by its upgrade code, which every version of it shares.
+!macro REQUIRE_NO_WINDOWS_INSTALLER_PACKAGE
+    System::Call 'msi::MsiEnumRelatedProductsW(w "${MSI_UPGRADE_CODE}", i 0, i 0, w .r1) i .r0'
+    ${If} $0 == 0
+        MessageBox MB_ICONSTOP|MB_OK "${PRODUCT} is already installed from its Windows Installer \
+            package. Remove it in Apps and Features (Add or Remove Programs), then run Setup \
+            again." /SD IDOK
+        SetErrorLevel ${ERROR_PRODUCT_VERSION}
+        Quit
+    ${EndIf}
+!macroend
+
 Function .onInit
     !insertmacro REQUIRE_ADMINISTRATOR
+    !insertmacro REQUIRE_NO_WINDOWS_INSTALLER_PACKAGE
     ; A per-machine install: shortcuts for every user.
     SetShellVarContext all
     Call findSaverPath
@@ -283,6 +307,13 @@ Section "Install"
     File "/oname=${SETSAVER_FILE}" "${SETSAVER}"
     ; The photographs' authors and licences travel with them.
     File "/oname=${README_FILE}" "${README}"
+    SetOutPath "$INSTDIR\${POLICY_FOLDER}"
+    File "/oname=${ADMX_FILE}" "${POLICY_DIR}/${ADMX_FILE}"
+    File "/oname=${ADM_FILE}" "${POLICY_DIR}/${ADM_FILE}"
+    SetOutPath "$INSTDIR\${POLICY_FOLDER}\${POLICY_LANGUAGE_FOLDER}"
+    File "/oname=${ADML_FILE}" "${POLICY_DIR}/${POLICY_LANGUAGE_FOLDER}/${ADML_FILE}"
+    ; The shortcuts start in the program folder.
+    SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\${UNINSTALLER_FILE}"
     Call deleteOldFiles
 
@@ -341,6 +372,11 @@ Section "Uninstall"
     Delete /REBOOTOK "$INSTDIR\${SETSAVER_FILE}"
     Delete "${MAKE_ACTIVE_SHORTCUT}"
     Delete /REBOOTOK "$INSTDIR\${README_FILE}"
+    Delete /REBOOTOK "$INSTDIR\${POLICY_FOLDER}\${ADMX_FILE}"
+    Delete /REBOOTOK "$INSTDIR\${POLICY_FOLDER}\${ADM_FILE}"
+    Delete /REBOOTOK "$INSTDIR\${POLICY_FOLDER}\${POLICY_LANGUAGE_FOLDER}\${ADML_FILE}"
+    RMDir /REBOOTOK "$INSTDIR\${POLICY_FOLDER}\${POLICY_LANGUAGE_FOLDER}"
+    RMDir /REBOOTOK "$INSTDIR\${POLICY_FOLDER}"
     Delete /REBOOTOK "$INSTDIR\${UNINSTALLER_FILE}"
     RMDir /REBOOTOK "$INSTDIR"
 

@@ -3,9 +3,9 @@
 // What the installer's tests share: where it puts things, how its wizard is
 // driven, and a fixture that leaves the prefix as it found it.
 
-#include <gtest/gtest.h>
-
 #include <windows.h>
+
+#include <gtest/gtest.h>
 #include <shlobj.h>
 
 #include <iterator>
@@ -33,8 +33,16 @@ inline constexpr char kSignUpShortcut[] = "Join the mailing list.lnk";
 inline constexpr char kSignUpClass[] = "Tfrm";
 // What the installer's wizard is made of.
 inline constexpr char kDialogClass[] = "#32770";
-inline const char* const kProgramFilesInstalled[] = {"ReadMe.txt", "joinlist.exe", "setsaver.exe",
-                                                     "uninstall.exe", kMakeActiveShortcut};
+inline const char* const kProgramFilesInstalled[] = {
+    "ReadMe.txt", "joinlist.exe", "setsaver.exe", "uninstall.exe", kMakeActiveShortcut, "policy"};
+// The administrative templates, in the program folder as PolicyDefinitions
+// holds them; each is the source tree's file as it is.
+inline const char* const kPolicyFiles[] = {"policy\\OstrelleQV.admx", "policy\\OstrelleQV.adm",
+                                           "policy\\en-US\\OstrelleQV.adml"};
+// Innermost first, for removing them.
+inline const char* const kPolicyFolders[] = {"policy\\en-US", "policy"};
+// The three programs, and where they are installed.
+inline const char* const kPrograms[] = {"qv.scr", "joinlist.exe", "setsaver.exe"};
 // Another folder for them, as a user may choose (without blanks: /D= takes
 // the rest of the command line unquoted).
 inline constexpr char kChosenFolder[] = "C:\\QvChosen\\";
@@ -91,7 +99,45 @@ inline std::string startMenuFolder() {
 inline std::string installer() { return programFolder() + QV_INSTALLER_FILE; }
 // The earlier version the tests update, and its programs.
 inline std::string previousInstaller() { return programFolder() + "previous\\setup.exe"; }
-inline std::string previousProgram(const char* name) { return programFolder() + "previous\\" + name; }
+inline std::string previousProgram(const char* name) {
+    return programFolder() + "previous\\" + name;
+}
+
+inline std::string installedPath(const std::string& program,
+                                 const std::string& folder = installFolder()) {
+    return program == "qv.scr" ? installedSaver() : folder + program;
+}
+
+// The version of each installed program, in the order of kPrograms:
+// QV_VERSION, QV_PREVIOUS_VERSION, "neither" or "missing".
+inline std::vector<std::string> installedVersions(const std::string& folder = installFolder()) {
+    std::vector<std::string> versions;
+    for (const char* program : kPrograms) {
+        const std::string path = installedPath(program, folder);
+        if (!fileExists(path)) {
+            versions.push_back("missing");
+            continue;
+        }
+        const std::vector<unsigned char> installed = readFile(path);
+        if (installed == readFile(programFolder() + program))
+            versions.push_back(QV_VERSION);
+        else if (installed == readFile(previousProgram(program)))
+            versions.push_back(QV_PREVIOUS_VERSION);
+        else
+            versions.push_back("neither");
+    }
+    return versions;
+}
+
+inline std::vector<std::string> allOf(const char* version) { return {version, version, version}; }
+
+// The committed administrative template, as the Wine side names it.
+inline std::string sourcePolicyFile(const std::string& installedName) {
+    std::string relative = installedName;
+    for (char& c : relative)
+        if (c == '\\') c = '/';
+    return std::string("Z:") + QV_SOURCE_DIR + "/release/" + relative;
+}
 
 // Every file and folder name directly in a folder.
 inline std::set<std::string> entriesOf(const std::string& folder) {
@@ -180,13 +226,23 @@ protected:
         ASSERT_EQ(run(folder + "uninstall.exe", {"/S"}), 0u);
     }
 
+    static void removeProgramFolder(const std::string& folder) {
+        for (const char* name : kPolicyFiles) DeleteFileA((folder + name).c_str());
+        for (const char* name : kPolicyFolders) RemoveDirectoryA((folder + name).c_str());
+        for (const char* name : kProgramFilesInstalled) DeleteFileA((folder + name).c_str());
+        RemoveDirectoryA(folder.c_str());
+    }
+
     // An earlier run that failed halfway must not decide this one.
     static void removeWhatAnInstallLeaves() {
         DeleteFileA(installedSaver().c_str());
         for (const std::string& folder : {installFolder(), std::string(kChosenFolder)}) {
-            for (const char* name : kProgramFilesInstalled) DeleteFileA((folder + name).c_str());
-            RemoveDirectoryA(folder.c_str());
+            removeProgramFolder(folder);
         }
+        for (const char* name : kPolicyFiles)
+            DeleteFileW((kForeignChosenFolder + wide(name)).c_str());
+        for (const char* name : kPolicyFolders)
+            RemoveDirectoryW((kForeignChosenFolder + wide(name)).c_str());
         for (const char* name : kProgramFilesInstalled)
             DeleteFileW((kForeignChosenFolder + wide(name)).c_str());
         RemoveDirectoryW(kForeignChosenFolder.c_str());

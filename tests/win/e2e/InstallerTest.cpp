@@ -132,6 +132,11 @@ TEST_F(Installer, SilentInstallPutsEachProgramInPlaceAndMakesTheSaverActive) {
     }
     EXPECT_EQ(entriesOf(installFolder()), std::set<std::string>(std::begin(kProgramFilesInstalled),
                                                                 std::end(kProgramFilesInstalled)));
+    for (const char* name : kPolicyFiles) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fileExists(installFolder() + name));
+        EXPECT_TRUE(readFile(installFolder() + name) == readFile(sourcePolicyFile(name)));
+    }
     // The read-me carries the photographs' credits, which their licences ask to travel with
     // them, in Windows line ends throughout for Notepad.
     const std::vector<unsigned char> readMe = readFile(installFolder() + "ReadMe.txt");
@@ -201,8 +206,9 @@ TEST_F(Installer, SilentInstallListsItsUninstallerInAppsAndFeatures) {
 
     // Apps and Features shows the size in KB.
     std::size_t bytes = readFile(installedSaver()).size();
-    for (const char* name : kProgramFilesInstalled)
+    for (const std::string& name : filesIn(installFolder()))
         bytes += readFile(installFolder() + name).size();
+    for (const char* name : kPolicyFiles) bytes += readFile(installFolder() + name).size();
     const auto size = entry.read("EstimatedSize");
     ASSERT_TRUE(size.has_value());
     EXPECT_NEAR(size->asDword(), bytes / 1024.0, 2.0);

@@ -5,35 +5,6 @@ using namespace bench::installing;
 
 namespace {
 
-const char* const kPrograms[] = {"qv.scr", "joinlist.exe", "setsaver.exe"};
-
-std::string installedPath(const std::string& program) {
-    return program == "qv.scr" ? installedSaver() : installFolder() + program;
-}
-
-// The version of each installed program, in the order of kPrograms:
-// QV_VERSION, QV_PREVIOUS_VERSION, or "neither".
-std::vector<std::string> installedVersions() {
-    std::vector<std::string> versions;
-    for (const char* program : kPrograms) {
-        const std::string path = installedPath(program);
-        if (!fileExists(path)) {
-            versions.push_back("missing");
-            continue;
-        }
-        const std::vector<unsigned char> installed = readFile(path);
-        if (installed == readFile(programFolder() + program))
-            versions.push_back(QV_VERSION);
-        else if (installed == readFile(previousProgram(program)))
-            versions.push_back(QV_PREVIOUS_VERSION);
-        else
-            versions.push_back("neither");
-    }
-    return versions;
-}
-
-std::vector<std::string> allOf(const char* version) { return {version, version, version}; }
-
 std::string installedVersionEntry() {
     const auto version = RegistryProbe(kUninstallKey, HKEY_LOCAL_MACHINE).read("DisplayVersion");
     return version ? version->asText() : "";
@@ -42,7 +13,8 @@ std::string installedVersionEntry() {
 // The message box a process shows, or null.
 HWND messageBoxOf(DWORD processId) {
     for (const WindowInfo& window : topLevelWindowsOf(processId))
-        if (window.visible && window.className == kMessageBoxClass && window.owner) return window.handle;
+        if (window.visible && window.className == kMessageBoxClass && window.owner)
+            return window.handle;
     return nullptr;
 }
 
@@ -108,7 +80,8 @@ protected:
             pressButton(box, IDCANCEL);
         } else {
             // The settings are open already.
-            const HWND settings = findDescendant(wizard, "Button", "Open the screensaver's settings");
+            const HWND settings =
+                findDescendant(wizard, "Button", "Open the screensaver's settings");
             SendMessageA(settings, BM_SETCHECK, BST_UNCHECKED, 0);
             pressNext(wizard);
         }
@@ -154,6 +127,7 @@ TEST_P(InstallerUpdate, ThatCannotMoveAFileChangesNothingAndSaysWhy) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, InstallerUpdate, ::testing::Values(Run::silent, Run::interactive), nameOf);
+INSTANTIATE_TEST_SUITE_P(, InstallerUpdate, ::testing::Values(Run::silent, Run::interactive),
+                         nameOf);
 
 }  // namespace
