@@ -13,8 +13,8 @@ constexpr std::array<const char*, 4> kFileTypes = {"PNG", "JPG", "BMP", "MID"};
 
 void refuseOverlong(const char* what, const std::string& text) {
     if (text.size() > kLongestResourcePath)
-        throw ResourceFileError(std::string("Resource ") + what +
-                                " longer than 255 characters: " + text.substr(0, 40) + "...");
+        throw ResourceFileError(std::string("Resource ") + what + " longer than 255 characters: " +
+                                text.substr(0, 40) + "...");
 }
 
 // A leftover copy, even a read-only one, makes way for the new one.
