@@ -68,9 +68,19 @@ void ScreenPage::loadScreenPictures() {
 }
 
 void ScreenPage::fill() {
-    if (settings_.fixed(SettingName::StretchImagesToFit)) stretchOption_.fix();
-    if (settings_.fixed(SettingName::RandomImagePosition)) randomOption_.fix();
-    if (settings_.fixed(SettingName::ShowFlag)) flagOption_.fix();
+    // The boxes' texts are labels of their own: a fixed box's text greys with it.
+    if (settings_.fixed(SettingName::StretchImagesToFit)) {
+        stretchOption_.fix();
+        Label6.setEnabled(false);
+    }
+    if (settings_.fixed(SettingName::RandomImagePosition)) {
+        randomOption_.fix();
+        Label9.setEnabled(false);
+    }
+    if (settings_.fixed(SettingName::ShowFlag)) {
+        flagOption_.fix();
+        Label11.setEnabled(false);
+    }
     if (settings_.fixed(SettingName::StretchMode)) modeChoice_.fix();
     rules_.fill();
 }

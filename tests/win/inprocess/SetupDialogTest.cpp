@@ -376,6 +376,10 @@ TEST_F(SetupHandlers, SettingsFixedByPolicyAreShownDisabledUnderOneLine) {
         {"StretchImagesToFit", StoredValue::dword(1), kScreen, "Button", {144, 0, 17, 33}},
         {"RandomImagePosition", StoredValue::dword(0), kScreen, "Button", {144, 64, 17, 33}},
         {"ShowFlag", StoredValue::dword(0), kScreen, "Button", {144, 112, 17, 33}},
+        // The boxes' texts, labels of their own, grey with them.
+        {"StretchImagesToFit", StoredValue::dword(1), kScreen, "Static", {160, 8, 273, 25}},
+        {"RandomImagePosition", StoredValue::dword(0), kScreen, "Static", {160, 72, 265, 40}},
+        {"ShowFlag", StoredValue::dword(0), kScreen, "Static", {160, 120, 265, 40}},
         {"StretchMode", StoredValue::dword(1), kScreen, "ComboBox", {160, 34, 257, 21}},
         {"WaitBetweenFrames", StoredValue::dword(7), kTransitions, "Edit", {8, 256, 73, 24}},
         {"TransEffects", StoredValue::text("1"), kTransitions, "ListBox", {8, 40, 409, 201}},
