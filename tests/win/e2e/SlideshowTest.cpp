@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "tests/win/support/ExpectedPictures.h"
 #include "tests/win/support/Input.h"
 #include "tests/win/support/PolicyKeys.h"
@@ -7,8 +9,6 @@
 #include "tests/win/support/SaverUnderTest.h"
 #include "tests/win/support/ScreenPixels.h"
 #include "tests/win/support/TempFolder.h"
-
-#include <chrono>
 
 using namespace bench;
 

@@ -390,7 +390,8 @@ TEST_F(SetupHandlers, SettingsFixedByPolicyAreShownDisabledUnderOneLine) {
         {"ShowPictures", StoredValue::text("0"), kPictures, "Button", {224, 248, 149, 17}},
     };
     const auto at = [&](const Case& c) {
-        return control(c.page, c.className, c.place.left, c.place.top, c.place.right, c.place.bottom);
+        return control(c.page, c.className, c.place.left, c.place.top, c.place.right,
+                       c.place.bottom);
     };
     open({});
     for (const Case& c : cases) EXPECT_TRUE(IsWindowEnabled(at(c))) << c.name;
