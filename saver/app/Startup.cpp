@@ -44,7 +44,8 @@ int runMainWindow(ProcessState& state) {
     std::unique_ptr<win::Form> mainWindow = createMainWindow(state);
     mainWindow->create();
     win::Registry registry;
-    loadSettings(registry, state.settings);
+    win::Registry machinePolicy(HKEY_LOCAL_MACHINE);
+    loadSettings(registry, state.settings, {&machinePolicy, &registry});
     if (state.runMode == RunMode::Setup) app.setTitle(kSetupTitle);
     app.run(*mainWindow);
     return 0;

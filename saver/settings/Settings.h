@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 
 // How a scaled photograph meets the screen's shape.
@@ -28,4 +30,10 @@ struct Settings {
     ScaleMode StretchMode = ScaleMode::ToScreenShape;
     // 1: a slideshow on every monitor; 0: on the primary one, the others black.
     int AllMonitors = 0;
+    // The value names an administrator's policy fixes: the record holds the
+    // policy's value, the dialog shows it disabled, and OK leaves the user's
+    // own stored value alone.
+    std::set<std::string, std::less<>> fixedByPolicy;
+
+    bool fixed(const char* name) const { return fixedByPolicy.count(name) != 0; }
 };

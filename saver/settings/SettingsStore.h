@@ -4,11 +4,22 @@
 
 #include "saver/settings/Backslash.h"
 #include "saver/settings/DebugHook.h"
-#include "toolkit/registry/RegistryAccess.h"
 #include "saver/settings/Settings.h"
+#include "toolkit/registry/RegistryAccess.h"
 
 // Where the settings live: HKEY_CURRENT_USER, path absolute from the root.
 inline constexpr char ProductKeyPath[] = "\\Software\\Quorvane\\Ostrelle - QV";
+// Where an administrator fixes settings, in HKEY_LOCAL_MACHINE (the
+// machine's policy) and in HKEY_CURRENT_USER (the user's policy).
+inline constexpr char PolicyKeyPath[] = "\\Software\\Policies\\Quorvane\\Ostrelle - QV";
+
+// The policy keys the loader reads, strongest first; either may be absent.
+// They are only ever read: a user cannot write them, and a policy's value of
+// the wrong type reads as the user's own would, without a default written.
+struct PolicySources {
+    RegistryAccess* machine = nullptr;
+    RegistryAccess* user = nullptr;
+};
 
 // The registry value names; each is also the name of its record field.
 namespace SettingName {
@@ -54,12 +65,16 @@ inline constexpr char MusicDirBlankTrace[] = "MusicDir = blank??";
 // only. MusicDir is read and written in every letter, as UTF-8; the other
 // texts through the ANSI code page. A default that cannot be written raises
 // RegistryError; it is not caught here.
-void loadSettings(RegistryAccess& registry, Settings& settings);
+// A value present in a policy key (the machine's above the user's) takes the
+// place of the user's own, which is then neither read nor written; such
+// settings are listed in fixedByPolicy.
+void loadSettings(RegistryAccess& registry, Settings& settings, const PolicySources& policies = {});
 
 // Writes the values of the setup dialog to the product key, creating it when
 // missing, in the order the setup dialog saves them: WaitBetweenFrames,
 // StretchImagesToFit, RandomImagePosition, ShowFlag, TransEffects,
 // PlayMusic, MusicDir, ShowPictures, then StretchMode, which came later;
-// AllMonitors, which the dialog does not show, stays as stored. A failed
+// AllMonitors, which the dialog does not show, stays as stored, and so do
+// the user's own values of the settings a policy fixes. A failed
 // write raises RegistryError; the values written before it stay written.
 void saveSettings(RegistryAccess& registry, const Settings& settings);

@@ -13,10 +13,16 @@ public:
     explicit CheckBoxOption(win::CheckBox& box) : box_(box) {}
     bool checked() const override { return box_.checked(); }
     void setChecked(bool checked) override { box_.setChecked(checked); }
-    void setEnabled(bool enabled) override { box_.setEnabled(enabled); }
+    void setEnabled(bool enabled) override { box_.setEnabled(enabled && !fixed_); }
+    // A setting fixed by policy: disabled for good, whatever the rules say.
+    void fix() {
+        fixed_ = true;
+        box_.setEnabled(false);
+    }
 
 private:
     win::CheckBox& box_;
+    bool fixed_ = false;
 };
 
 class ComboBoxChoice final : public OptionChoice {
@@ -24,10 +30,15 @@ public:
     explicit ComboBoxChoice(win::ComboBox& list) : list_(list) {}
     int chosen() const override { return list_.selected(); }
     void choose(int index) override { list_.setSelected(index); }
-    void setEnabled(bool enabled) override { list_.setEnabled(enabled); }
+    void setEnabled(bool enabled) override { list_.setEnabled(enabled && !fixed_); }
+    void fix() {
+        fixed_ = true;
+        list_.setEnabled(false);
+    }
 
 private:
     win::ComboBox& list_;
+    bool fixed_ = false;
 };
 
 class CheckListEffects final : public EffectChecks {

@@ -1,5 +1,6 @@
 #include "saver/setup/MusicPage.h"
 
+#include "saver/settings/SettingsStore.h"
 #include "saver/setup/SetupTexts.h"
 #include "toolkit/win32/controls/FolderPaths.h"
 
@@ -23,6 +24,10 @@ MusicPage::MusicPage(win::TabSheet& sheet, Settings& settings)
 }
 
 void MusicPage::fill() {
+    chkPlayMusic.setEnabled(!settings_.fixed(SettingName::PlayMusic));
+    const bool folderFixed = settings_.fixed(SettingName::MusicDir);
+    DriveComboBox1.setEnabled(!folderFixed);
+    DirectoryListBox1.setEnabled(!folderFixed);
     chkPlayMusic.setChecked(settings_.PlayMusic == 1);
     // A folder that is gone leaves the list where it is, and the record as it was.
     if (win::folderExists(settings_.MusicDir)) DirectoryListBox1.setDirectory(settings_.MusicDir);
@@ -30,6 +35,11 @@ void MusicPage::fill() {
 
 void MusicPage::chkPlayMusicClick() { settings_.PlayMusic = chkPlayMusic.checked() ? 1 : 0; }
 
-void MusicPage::DriveComboBox1Change() { settings_.MusicDir = DirectoryListBox1.directory(); }
+void MusicPage::DriveComboBox1Change() { folderChosen(); }
 
-void MusicPage::DirectoryListBox1Change() { settings_.MusicDir = DirectoryListBox1.directory(); }
+void MusicPage::DirectoryListBox1Change() { folderChosen(); }
+
+void MusicPage::folderChosen() {
+    // Showing a fixed folder keeps the policy's text, letter for letter.
+    if (!settings_.fixed(SettingName::MusicDir)) settings_.MusicDir = DirectoryListBox1.directory();
+}

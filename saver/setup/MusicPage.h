@@ -18,6 +18,7 @@ private:
     void chkPlayMusicClick();
     void DriveComboBox1Change();
     void DirectoryListBox1Change();
+    void folderChosen();
 
     Settings& settings_;
     win::CheckBox chkPlayMusic;

@@ -1,6 +1,7 @@
 #include "saver/setup/PicturesPage.h"
 
 #include "saver/settings/MediaFiles.h"
+#include "saver/settings/SettingsStore.h"
 #include "saver/setup/DialogPictures.h"
 #include "saver/setup/PictureChoice.h"
 #include "saver/setup/SetupTexts.h"
@@ -53,6 +54,9 @@ void PicturesPage::showPicturePair() {
     chkboxImagePreview2.setCaption(pair.rightCaption);
     btnNextPicture.setEnabled(pair.nextEnabled);
     btnPreviousPicture.setEnabled(pair.previousEnabled);
+    const bool fixed = settings_.fixed(SettingName::ShowPictures);
+    chkboxImagePreview1.setEnabled(!fixed);
+    chkboxImagePreview2.setEnabled(!fixed);
     chkboxImagePreview1.setChecked(pair.leftChecked);
     chkboxImagePreview2.setChecked(pair.rightChecked);
 }

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "saver/settings/MediaFiles.h"
+#include "saver/settings/SettingsStore.h"
 #include "saver/setup/MonitorDrawing.h"
 #include "saver/setup/SetupTexts.h"
 #include "saver/transitions/TransitionEngine.h"
@@ -33,7 +34,8 @@ constexpr win::Bounds below(win::Bounds place) {
 
 ScreenPage::ScreenPage(win::TabSheet& sheet, Settings& settings, RandomSource& random,
                        const gfx::Bitmap& smallFlag)
-    : random_(random),
+    : settings_(settings),
+      random_(random),
       smallFlag_(smallFlag),
       emptyMonitor_(win::loadBmpResource(kEmptyMonitorResource)),
       Panel1(sheet.handle(), {8, 8, 108, 108}, win::Bevel::Lowered),
@@ -65,7 +67,23 @@ void ScreenPage::loadScreenPictures() {
     smallScreen_ = gfx::loadBmpFile(smallPreviewFile());
 }
 
-void ScreenPage::fill() { rules_.fill(); }
+void ScreenPage::fill() {
+    // The boxes' texts are labels of their own: a fixed box's text greys with it.
+    if (settings_.fixed(SettingName::StretchImagesToFit)) {
+        stretchOption_.fix();
+        Label6.setEnabled(false);
+    }
+    if (settings_.fixed(SettingName::RandomImagePosition)) {
+        randomOption_.fix();
+        Label9.setEnabled(false);
+    }
+    if (settings_.fixed(SettingName::ShowFlag)) {
+        flagOption_.fix();
+        Label11.setEnabled(false);
+    }
+    if (settings_.fixed(SettingName::StretchMode)) modeChoice_.fix();
+    rules_.fill();
+}
 
 void ScreenPage::applyLowResolutionRule() {
     lblLowResWarning.setCaption(rules_.applyLowResolution(screenIsSmall()));

@@ -26,6 +26,7 @@ public:
     void redrawMonitor();
 
 private:
+    const Settings& settings_;
     RandomSource& random_;
     const gfx::Bitmap& smallFlag_;
     // imgMonitorBackup, imgFullScreen and imgSmallScreen: pictures the

@@ -10,6 +10,8 @@ inline constexpr char CaptionSuffix[] = " Setup";
 inline constexpr char OkButton[] = "&Ok";
 inline constexpr char CancelButton[] = "&Cancel";
 inline constexpr char TestButton[] = "&Test";
+// Under the pages when a policy fixes any setting.
+inline constexpr char ManagedByAdministrator[] = "Some settings are managed by your administrator.";
 inline constexpr const char* PageNames[] = {"Screen", "Transitions", "Music",
                                             "About",  "Services",    "Pictures"};
 

@@ -17,6 +17,7 @@
 #include "toolkit/win32/Font.h"
 #include "toolkit/win32/Registry.h"
 #include "toolkit/win32/controls/Button.h"
+#include "toolkit/win32/controls/Label.h"
 #include "toolkit/win32/controls/PageControl.h"
 
 namespace {
@@ -29,6 +30,10 @@ constexpr int kFontHeight = -12;
 constexpr char kSmallFlagResource[] = "SMALLFLAG";
 constexpr unsigned kMonitorRedrawInterval = 500;
 constexpr COLORREF kLunaPageColor = RGB(252, 252, 252);
+// The line on settings a policy fixes gets a row of its own between the
+// pages and the buttons; without it the dialog keeps its size.
+constexpr int kManagedLineRow = 20;
+constexpr win::Bounds kManagedLinePlace{8, 325, 425, 17};
 // A test run's window shows nothing of itself until it covers the screen.
 constexpr int kTestWindowPlace = -1000;
 
@@ -126,6 +131,7 @@ void TSetup::FormActivate() {
     if (firstActivation_) {
         process_.random.seed(static_cast<std::uint32_t>(std::time(nullptr)) ^ GetTickCount());
         firstActivation_ = false;
+        showManagedLine();
     }
     aboutPage_->showTexts(aboutTexts_);
     screenPage_->fill();
@@ -133,6 +139,25 @@ void TSetup::FormActivate() {
     screenPage_->applyLowResolutionRule();
     transitionsPage_->fillEffects();
     musicPage_->fill();
+}
+
+void TSetup::showManagedLine() {
+    if (process_.settings.fixedByPolicy.empty()) return;
+    RECT frame{0, 0, kClientWidth, kClientHeight + kManagedLineRow};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(handle(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(handle(), GWL_EXSTYLE)));
+    RECT now{};
+    GetWindowRect(handle(), &now);
+    // Grown by half a row each way, the dialog stays centred.
+    SetWindowPos(handle(), nullptr, now.left, now.top - kManagedLineRow / 2,
+                 frame.right - frame.left, frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    for (win::Button* button : {OKButton.get(), cancelbutton.get(), testbutton.get()}) {
+        win::Bounds place = button->bounds();
+        place.top += kManagedLineRow;
+        button->setBounds(place);
+    }
+    managedLine_ = std::make_unique<win::Label>(handle(), kManagedLinePlace,
+                                                SetupText::ManagedByAdministrator);
 }
 
 void TSetup::FormClose() { deleteDialogPictures(); }

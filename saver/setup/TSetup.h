@@ -14,6 +14,7 @@
 
 namespace win {
 class Button;
+class Label;
 class PageControl;
 }  // namespace win
 class ScreenPage;
@@ -43,6 +44,7 @@ private:
     void fffClick();
     void setThemeColor();
     void timerRandomImageTimer();
+    void showManagedLine();
 
     ProcessState& process_;
     // Unscrambled once, as the program starts.
@@ -65,5 +67,7 @@ private:
     std::unique_ptr<win::Button> OKButton;
     std::unique_ptr<win::Button> cancelbutton;
     std::unique_ptr<win::Button> testbutton;
+    // Only while a policy fixes a setting.
+    std::unique_ptr<win::Label> managedLine_;
     win::Timer timerRandomImage;
 };

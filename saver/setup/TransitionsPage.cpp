@@ -1,5 +1,6 @@
 #include "saver/setup/TransitionsPage.h"
 
+#include "saver/settings/SettingsStore.h"
 #include "saver/setup/EffectList.h"
 #include "saver/setup/SetupTexts.h"
 #include "saver/transitions/EffectTable.h"
@@ -27,14 +28,22 @@ TransitionsPage::TransitionsPage(win::TabSheet& sheet, Settings& settings)
     win::setTabOrder({&spinWaitBetweenFrames, &chklistTransEffects});
 }
 
-void TransitionsPage::fillPause() { spinWaitBetweenFrames.setValue(settings_.WaitBetweenFrames); }
+void TransitionsPage::fillPause() {
+    spinWaitBetweenFrames.setEnabled(!settings_.fixed(SettingName::WaitBetweenFrames));
+    spinWaitBetweenFrames.setValue(settings_.WaitBetweenFrames);
+}
 
-void TransitionsPage::fillEffects() { fillEffectList(settings_.TransEffects, effects_); }
+void TransitionsPage::fillEffects() {
+    chklistTransEffects.setEnabled(!settings_.fixed(SettingName::TransEffects));
+    fillEffectList(settings_.TransEffects, effects_);
+}
 
 void TransitionsPage::chklistTransEffectsClick() {
     changeTransEffects(effects_, settings_.TransEffects);
 }
 
 void TransitionsPage::spinWaitBetweenFramesChange() {
+    // A fixed pause the box cannot show (under 2 s) stays as the policy says.
+    if (settings_.fixed(SettingName::WaitBetweenFrames)) return;
     settings_.WaitBetweenFrames = spinWaitBetweenFrames.value();
 }

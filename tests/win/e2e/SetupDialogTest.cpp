@@ -16,6 +16,7 @@
 #include "tests/win/support/ErrorBox.h"
 #include "tests/win/support/ExpectedPictures.h"
 #include "tests/win/support/Input.h"
+#include "tests/win/support/PolicyKeys.h"
 #include "tests/win/support/RemoteControls.h"
 #include "tests/win/support/SaverRun.h"
 #include "tests/win/support/ScreenPixels.h"
@@ -241,6 +242,46 @@ TEST_F(SetupDialog, TestRunsTheSaverAndTheDialogShowsWhatTheRunLeft) {
     ASSERT_TRUE(ended());
     EXPECT_EQ(productKey().read("ShowFlag")->asDword(), 1u);
     EXPECT_EQ(productKey().read("RandomImagePosition")->asDword(), 0u);
+}
+
+// Set by policy, the flag and the pause show disabled, with the line on them;
+// OK leaves the user's own stored values of both and writes the rest.
+TEST_F(SetupDialog, SettingsFixedByPolicyShowDisabledAndOkKeepsTheUsersOwn) {
+    const PolicyKeys policy(
+        {{"ShowFlag", StoredValue::dword(0)}, {"WaitBetweenFrames", StoredValue::dword(2)}},
+        {{"ShowFlag", StoredValue::dword(1)}});
+    const auto stored = storedSettings({{"StretchMode", StoredValue::dword(1)}});
+    open(stored);
+    HWND flag = control(kScreen, "Button", 144, 112, 17, 33);
+    EXPECT_FALSE(checked(flag));
+    EXPECT_FALSE(IsWindowEnabled(flag));
+    EXPECT_TRUE(IsWindowEnabled(control(kScreen, "Button", 144, 0, 17, 33)));
+    HWND spin = control(kTransitions, "Edit", 8, 256, 73, 24);
+    EXPECT_EQ(textOf(spin), "2");
+    EXPECT_FALSE(IsWindowEnabled(spin));
+    HWND line = descendantWithText(dialog_, "Some settings are managed by your administrator.");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(IsWindowVisible(line));
+
+    // What OK writes, it writes afresh; the fixed two stay as stored.
+    for (const char* name : kSettingNames)
+        if (std::string(name) != "ShowFlag" && std::string(name) != "WaitBetweenFrames")
+            productKey().deleteValue(name);
+    press("&Ok");
+    ASSERT_TRUE(ended());
+    const RegistryProbe key = productKey();
+    EXPECT_EQ(key.read("ShowFlag")->asDword(), 1u);
+    EXPECT_EQ(key.read("WaitBetweenFrames")->asDword(), 9u);
+    for (const char* name : kSettingNames) {
+        const auto value = key.read(name);
+        ASSERT_TRUE(value) << name;
+        if (std::string(name) == "MusicDir")
+            EXPECT_EQ(value->asText(), "c:\\no such music\\");
+        else
+            EXPECT_EQ(value->bytes, stored.at(name).bytes) << name;
+    }
+    EXPECT_EQ(machinePolicyKey().valueNames().size(), 2u);
+    EXPECT_EQ(userPolicyKey().valueNames(), std::vector<std::string>{"ShowFlag"});
 }
 
 // Keys held together, as Ctrl+Tab.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "tests/win/support/ExpectedPictures.h"
 #include "tests/win/support/Input.h"
+#include "tests/win/support/PolicyKeys.h"
 #include "tests/win/support/SaverRun.h"
 #include "tests/win/support/SaverUnderTest.h"
 #include "tests/win/support/ScreenPixels.h"
@@ -136,6 +139,27 @@ TEST(Slideshow, APhotographThatCannotBeDecodedEndsTheSaverSilently) {
     // A message box would hold the program open: ending is ending silently.
     EXPECT_TRUE(run.ended());
     EXPECT_EQ(filesIn(run.temp().path()), std::vector<std::string>{});
+}
+
+// The machine's policy hides the flag and pauses 2 s, over the user's policy
+// that shows the flag and the user's own pause of a minute: the next picture
+// follows long before the user's own pause could have ended.
+TEST(Slideshow, SettingsFixedByPolicyRunTheSlideshow) {
+    const PolicyKeys policy(
+        {{"ShowFlag", StoredValue::dword(0)}, {"WaitBetweenFrames", StoredValue::dword(2)}},
+        {{"ShowFlag", StoredValue::dword(1)}});
+    const int w = screenWidth(), h = screenHeight();
+    SaverRun run("policy", {{"ShowFlag", StoredValue::dword(1)},
+                            {"WaitBetweenFrames", StoredValue::dword(60)},
+                            {"ShowPictures", StoredValue::text("01100000000000000000")}});
+    ASSERT_TRUE(screenShows(preparedScreen(2, Placement::Stretch, w, h, false)));
+    const auto second = std::chrono::steady_clock::now();
+    ASSERT_TRUE(screenShows(preparedScreen(3, Placement::Stretch, w, h, false)));
+    EXPECT_LT(std::chrono::steady_clock::now() - second, std::chrono::seconds(45));
+    pressKey(VK_SPACE);
+    EXPECT_TRUE(run.ended());
+    EXPECT_EQ(productKey().read("ShowFlag")->asDword(), 1u);
+    EXPECT_EQ(productKey().read("WaitBetweenFrames")->asDword(), 60u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "saver/settings/SettingsStore.h"
+#include "tests/win/support/PolicyKeys.h"
 #include "tests/win/support/RegistryProbe.h"
 #include "tests/win/support/SaverUnderTest.h"
 #include "toolkit/win32/Registry.h"
@@ -174,6 +175,53 @@ TEST_F(SettingsOnTheRealRegistry, ASecondLoadGivesTheSameRecord) {
     EXPECT_EQ(second.MusicDir, first.MusicDir);
     EXPECT_EQ(second.TransEffects, first.TransEffects);
     EXPECT_EQ(second.StretchImagesToFit, 1);
+}
+
+// Both policy keys on the real registry: the machine's over the user's over
+// the user's own, each read by the usual rules, and neither ever written.
+TEST_F(SettingsOnTheRealRegistry, PolicyValuesWinInTheirOrderAndAreOnlyRead) {
+    const bench::PolicyKeys::Values machine = {
+        {"ShowFlag", StoredValue::dword(0)},
+        {"WaitBetweenFrames", StoredValue::dword(100)},
+        {"TransEffects", StoredValue::dword(5)},
+    };
+    const bench::PolicyKeys::Values user = {
+        {"ShowFlag", StoredValue::dword(1)},
+        {"MusicDir", StoredValue::text("")},
+        {"StretchMode", StoredValue::dword(2)},
+    };
+    const bench::PolicyKeys policy(machine, user);
+    key_.write("ShowFlag", StoredValue::dword(1));
+    key_.write("StretchMode", StoredValue::dword(1));
+
+    win::Registry registry;
+    win::Registry machinePolicy(HKEY_LOCAL_MACHINE);
+    Settings settings;
+    loadSettings(registry, settings, {&machinePolicy, &registry});
+
+    EXPECT_EQ(settings.ShowFlag, 0);
+    EXPECT_EQ(settings.WaitBetweenFrames, 60);
+    EXPECT_EQ(settings.TransEffects, std::string(30, '1'));
+    EXPECT_EQ(settings.MusicDir, "c:\\qvmusic\\");
+    EXPECT_EQ(settings.StretchMode, ScaleMode::WholePhotograph);
+    EXPECT_EQ(settings.PlayMusic, 1);
+    // The user's own key: its fixed values as they were, the free ones given
+    // their defaults.
+    EXPECT_EQ(key_.read("ShowFlag")->asDword(), 1u);
+    EXPECT_EQ(key_.read("StretchMode")->asDword(), 1u);
+    for (const char* fixed : {"WaitBetweenFrames", "TransEffects", "MusicDir"})
+        EXPECT_FALSE(key_.read(fixed)) << fixed;
+    EXPECT_EQ(key_.read("PlayMusic")->asDword(), 1u);
+    for (const auto& [keyOf, values] :
+         {std::pair{bench::machinePolicyKey(), machine}, std::pair{bench::userPolicyKey(), user}}) {
+        EXPECT_EQ(keyOf.valueNames().size(), values.size());
+        for (const auto& [name, value] : values) {
+            const auto stored = keyOf.read(name);
+            ASSERT_TRUE(stored) << name;
+            EXPECT_EQ(stored->type, value.type) << name;
+            EXPECT_EQ(stored->bytes, value.bytes) << name;
+        }
+    }
 }
 
 }  // namespace

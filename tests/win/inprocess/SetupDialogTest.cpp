@@ -18,6 +18,7 @@
 #include "saver/transitions/EffectTable.h"
 #include "tests/win/support/DialogProbe.h"
 #include "tests/win/support/ErrorBox.h"
+#include "tests/win/support/PolicyKeys.h"
 #include "tests/win/support/RegistryProbe.h"
 #include "tests/win/support/SaverUnderTest.h"
 #include "tests/win/support/ScratchFolder.h"
@@ -52,7 +53,8 @@ protected:
         dialog_ = std::make_unique<TSetup>(process_);
         dialog_->create();
         win::Registry registry;
-        loadSettings(registry, process_.settings);
+        win::Registry machinePolicy(HKEY_LOCAL_MACHINE);
+        loadSettings(registry, process_.settings, {&machinePolicy, &registry});
         dialog_->show();
         ASSERT_TRUE(waitUntil([&] { return dialog_->caption() == "Ostrelle Setup"; }));
     }
@@ -357,6 +359,115 @@ TEST_F(SetupHandlers, OkWritesTheRecordsNineValuesCreatingTheKey) {
     EXPECT_EQ(key.read("MusicDir")->type, static_cast<DWORD>(REG_SZ));
     EXPECT_EQ(key.read("MusicDir")->asText(), "e:\\songs");
     EXPECT_EQ(key.read("ShowPictures")->asText(), "01");
+}
+
+// A setting a policy fixes shows as the policy has it, in a control that
+// cannot be changed; one line under the pages says why, and the buttons
+// move down to make room for it.
+TEST_F(SetupHandlers, SettingsFixedByPolicyAreShownDisabledUnderOneLine) {
+    struct Case {
+        const char* name;
+        StoredValue value;
+        int page;
+        const char* className;
+        RECT place;  // left, top, width, height
+    };
+    const Case cases[] = {
+        {"StretchImagesToFit", StoredValue::dword(1), kScreen, "Button", {144, 0, 17, 33}},
+        {"RandomImagePosition", StoredValue::dword(0), kScreen, "Button", {144, 64, 17, 33}},
+        {"ShowFlag", StoredValue::dword(0), kScreen, "Button", {144, 112, 17, 33}},
+        // The boxes' texts, labels of their own, grey with them.
+        {"StretchImagesToFit", StoredValue::dword(1), kScreen, "Static", {160, 8, 273, 25}},
+        {"RandomImagePosition", StoredValue::dword(0), kScreen, "Static", {160, 72, 265, 40}},
+        {"ShowFlag", StoredValue::dword(0), kScreen, "Static", {160, 120, 265, 40}},
+        {"StretchMode", StoredValue::dword(1), kScreen, "ComboBox", {160, 34, 257, 21}},
+        {"WaitBetweenFrames", StoredValue::dword(7), kTransitions, "Edit", {8, 256, 73, 24}},
+        {"TransEffects", StoredValue::text("1"), kTransitions, "ListBox", {8, 40, 409, 201}},
+        {"PlayMusic", StoredValue::dword(0), kMusic, "Button", {8, 16, 169, 17}},
+        {"MusicDir", StoredValue::text("c:\\"), kMusic, "ListBox", {32, 136, 385, 145}},
+        {"MusicDir", StoredValue::text("c:\\"), kMusic, "ComboBox", {32, 112, 385, 21}},
+        {"ShowPictures", StoredValue::text("0"), kPictures, "Button", {56, 248, 153, 17}},
+        {"ShowPictures", StoredValue::text("0"), kPictures, "Button", {224, 248, 149, 17}},
+    };
+    const auto at = [&](const Case& c) {
+        return control(c.page, c.className, c.place.left, c.place.top, c.place.right,
+                       c.place.bottom);
+    };
+    open({});
+    for (const Case& c : cases) EXPECT_TRUE(IsWindowEnabled(at(c))) << c.name;
+    EXPECT_EQ(descendantWithText(dialog_->handle(), SetupText::ManagedByAdministrator), nullptr);
+    dialog_->close();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PolicyKeys policy({{c.name, c.value}}, {});
+        open({{"StretchImagesToFit", StoredValue::dword(0)}});
+        EXPECT_FALSE(IsWindowEnabled(at(c)));
+        EXPECT_EQ(process_.settings.fixedByPolicy, (decltype(Settings::fixedByPolicy){c.name}));
+
+        RECT client = {};
+        GetClientRect(dialog_->handle(), &client);
+        EXPECT_EQ(client.bottom, 390);
+        HWND line = descendantWithText(dialog_->handle(), SetupText::ManagedByAdministrator);
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(IsWindowVisible(line));
+        RECT lineRect = {}, pages = {};
+        GetWindowRect(line, &lineRect);
+        GetWindowRect(FindWindowExA(dialog_->handle(), nullptr, WC_TABCONTROLA, nullptr), &pages);
+        EXPECT_GE(lineRect.top, pages.bottom);
+        POINT clientFoot{0, client.bottom};
+        ClientToScreen(dialog_->handle(), &clientFoot);
+        for (const char* caption : {"&Ok", "&Cancel", "&Test"}) {
+            RECT r = {};
+            GetWindowRect(button(caption), &r);
+            EXPECT_GE(r.top, lineRect.bottom) << caption;
+            EXPECT_LE(r.bottom, clientFoot.y) << caption;
+        }
+        // The text is whole on one line.
+        const std::string text = textOf(line);
+        RECT needed{0, 0, 0, 0};
+        HDC dc = GetDC(line);
+        const HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(line, WM_GETFONT, 0, 0)));
+        DrawTextA(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(dc, old);
+        ReleaseDC(line, dc);
+        EXPECT_LE(needed.right, lineRect.right - lineRect.left);
+        EXPECT_LE(needed.bottom, lineRect.bottom - lineRect.top);
+        dialog_->close();
+    }
+}
+
+// OK writes what the user may change and leaves the user's own values of the
+// fixed settings for the day the policy goes; a policy value of the wrong
+// type reads as the user's own would, and nothing is written for it anywhere.
+TEST_F(SetupHandlers, OkLeavesTheOwnValuesOfFixedSettingsAndWritesNoPolicy) {
+    const PolicyKeys policy({{"TransEffects", StoredValue::dword(5)},
+                             {"WaitBetweenFrames", StoredValue::dword(0)}},
+                            {{"PlayMusic", StoredValue::dword(1)}});
+    open({{"TransEffects", StoredValue::text("101")},
+          {"WaitBetweenFrames", StoredValue::dword(9)},
+          {"PlayMusic", StoredValue::dword(0)}});
+    EXPECT_EQ(process_.settings.TransEffects, std::string(30, '1'));
+    // The spin edit shows its least, 2; the record keeps the policy's 0.
+    EXPECT_EQ(textOf(control(kTransitions, "Edit", 8, 256, 73, 24)), "2");
+    EXPECT_EQ(process_.settings.WaitBetweenFrames, 0);
+    EXPECT_EQ(process_.settings.PlayMusic, 1);
+    EXPECT_TRUE(checked(control(kMusic, "Button", 8, 16, 169, 17)));
+
+    process_.settings.ShowPictures = "01";
+    press(button("&Ok"));
+    EXPECT_FALSE(dialog_->exists());
+    const RegistryProbe own = productKey();
+    EXPECT_EQ(own.read("TransEffects")->asText(), "101");
+    EXPECT_EQ(own.read("WaitBetweenFrames")->asDword(), 9u);
+    EXPECT_EQ(own.read("PlayMusic")->asDword(), 0u);
+    EXPECT_EQ(own.read("ShowPictures")->asText(), "01");
+    EXPECT_EQ(own.read("StretchMode")->asDword(), 0u);
+    EXPECT_EQ(machinePolicyKey().valueNames().size(), 2u);
+    EXPECT_EQ(machinePolicyKey().read("TransEffects")->type, static_cast<DWORD>(REG_DWORD));
+    EXPECT_EQ(machinePolicyKey().read("TransEffects")->asDword(), 5u);
+    EXPECT_EQ(userPolicyKey().valueNames(), std::vector<std::string>{"PlayMusic"});
 }
 
 }  // namespace
