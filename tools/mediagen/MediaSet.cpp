@@ -90,13 +90,15 @@ std::vector<MediaFile> mediaOfPhotographs(const std::vector<Photograph>& photos)
         FittedJpeg jpeg = fittedPhotograph(photos[i]);
         files.push_back({kSaver + "IMAGE" + n + ".jpg", std::move(jpeg.bytes),
                          "quality " + std::to_string(jpeg.quality) + ", " + photos[i].entry.file});
-        files.push_back(
-            {kSaver + "MINI" + n + ".bmp", bmp16(orderedDitherTo555(toBitmap(reduce(picture, 153, 115))))});
+        files.push_back({kSaver + "MINI" + n + ".bmp",
+                         bmp16(orderedDitherTo555(toBitmap(reduce(picture, 153, 115))))});
         entries.push_back(photos[i].entry);
     }
     const vips::VImage& preview = photos.at(kPreviewPhoto).picture;
-    files.push_back({kSaver + "PREVL.bmp", bmpIndexed(quantise256(toBitmap(reduce(preview, 78, 59))), 8)});
-    files.push_back({kSaver + "PREVS.bmp", bmpIndexed(quantise256(toBitmap(reduce(preview, 39, 30))), 8)});
+    files.push_back(
+        {kSaver + "PREVL.bmp", bmpIndexed(quantise256(toBitmap(reduce(preview, 78, 59))), 8)});
+    files.push_back(
+        {kSaver + "PREVS.bmp", bmpIndexed(quantise256(toBitmap(reduce(preview, 39, 30))), 8)});
     files.push_back({kSaver + "SERVICE1.bmp",
                      bmp24(stockPhotosPicture(photos.at(kStockPhotos[0]).picture, photos.at(kStockPhotos[1]).picture,
                                               photos.at(kStockPhotos[2]).picture))});

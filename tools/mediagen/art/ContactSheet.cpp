@@ -21,7 +21,8 @@ constexpr gfx::Pixel kLabel = gfx::rgb(235, 200, 120);
 
 }  // namespace
 
-gfx::Bitmap contactSheet(const std::vector<vips::VImage>& photographs, const gfx::Bitmap& flagStrip) {
+gfx::Bitmap contactSheet(const std::vector<vips::VImage>& photographs,
+                         const gfx::Bitmap& flagStrip) {
     const int rows = (static_cast<int>(photographs.size()) + kColumns - 1) / kColumns;
     const int width = kColumns * kPrintWidth + (kColumns + 1) * kGap;
     const int flagTop = kGap + rows * (kPrintHeight + kLabelHeight + kGap);

@@ -61,7 +61,8 @@ std::vector<Photograph> importPhotographs(const std::filesystem::path& folder) {
         const gfx::Rect part = cropRectangle(entry.crop, upright.width(), upright.height(), entry.file);
         const vips::VImage cropped = upright.extract_area(part.left, part.top, part.width(), part.height());
         // Reduced once, here: every medium made from it starts from these pixels.
-        out.push_back({reduce(cropped, kPhotographWidth, kPhotographHeight).copy_memory(), std::move(entry)});
+        out.push_back(
+            {reduce(cropped, kPhotographWidth, kPhotographHeight).copy_memory(), std::move(entry)});
     }
     return out;
 }
