@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace {
 
@@ -38,7 +37,7 @@ void CellBatch::copy(const gfx::Bitmap& composed, gfx::Bitmap& screen, int cellW
         if (top < bottom) collectRuns(columns, cellWidth, limit.right);
         columns.fill(0);
         if (top >= bottom) continue;
-        copyRuns(composed, screen, top, bottom);
+        runs_.copy(composed, screen, top, bottom);
     }
 }
 
@@ -54,23 +53,7 @@ void CellBatch::collectRuns(const Columns& columns, int cellWidth, int width) {
             const int firstColumn = word * 64 + first + CellMarks::kFirst;
             const int left = std::max((firstColumn - 1) * cellWidth, 0);
             const int right = std::min((firstColumn + length - 1) * cellWidth, width);
-            if (right <= left) continue;
-            if (!runs_.empty() && runs_.back().right == left)
-                runs_.back().right = right;
-            else
-                runs_.push_back({left, right});
+            if (right > left) runs_.add(left, right);
         }
     }
-}
-
-void CellBatch::copyRuns(const gfx::Bitmap& composed, gfx::Bitmap& screen, int top,
-                         int bottom) const {
-    const Run* const first = runs_.data();
-    const Run* const last = first + runs_.size();
-    const gfx::Pixel* from = composed.row(top);
-    gfx::Pixel* to = screen.row(top);
-    for (int y = top; y < bottom; ++y, from += composed.width(), to += screen.width())
-        for (const Run* run = first; run != last; ++run)
-            std::memcpy(to + run->left, from + run->left,
-                        static_cast<std::size_t>(run->right - run->left) * sizeof(gfx::Pixel));
 }

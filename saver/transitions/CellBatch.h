@@ -6,6 +6,7 @@
 
 #include "saver/transitions/TransitionState.h"
 #include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/CopyRuns.h"
 
 // Cell (column, row) of a grid of cells of this size, counted from 1.
 constexpr gfx::Rect cellRect(int column, int row, int cellWidth, int cellHeight) {
@@ -34,18 +35,13 @@ private:
         int column;
         int row;
     };
-    struct Run {
-        int left;
-        int right;
-    };
     static constexpr int kWords = (CellMarks::kSpan + 63) / 64;
     using Columns = std::array<std::uint64_t, kWords>;
 
     // The pixel runs of the grid row's cells, clipped to `width`.
     void collectRuns(const Columns& columns, int cellWidth, int width);
-    void copyRuns(const gfx::Bitmap& composed, gfx::Bitmap& screen, int top, int bottom) const;
 
     std::vector<Cell> added_;
     std::array<Columns, CellMarks::kSpan> columnsOfRow_{};
-    std::vector<Run> runs_;
+    gfx::CopyRuns runs_;
 };

@@ -45,17 +45,13 @@ void CopyBatch::advanceTo(int edge) {
         active_.insert(std::upper_bound(active_.begin(), active_.end(), r, byLeft), r);
     }
     runs_.clear();
-    for (const Rect& r : active_) {
-        if (!runs_.empty() && r.left <= runs_.back().right)
-            runs_.back().right = std::max(runs_.back().right, r.right);
-        else
-            runs_.push_back({r.left, r.right});
-    }
+    for (const Rect& r : active_) runs_.add(r.left, r.right);
 }
 
 void CopyBatch::copyRows(const Bitmap& source, Bitmap& target, int top, int bottom) {
     const int width = target.width();
-    if (runs_.size() == 1 && runs_[0].left == 0 && runs_[0].right == width &&
+    const std::vector<Run>& runs = runs_.runs();
+    if (runs.size() == 1 && runs[0].left == 0 && runs[0].right == width &&
         source.width() == width) {
         // Whole rows lie end to end in both pictures: one block.
         std::memcpy(target.row(top), source.row(top),
@@ -63,15 +59,10 @@ void CopyBatch::copyRows(const Bitmap& source, Bitmap& target, int top, int bott
                         sizeof(Pixel));
         return;
     }
-    const Pixel* from = source.row(top);
-    Pixel* to = target.row(top);
-    const bool narrow = std::all_of(runs_.begin(), runs_.end(),
+    const bool narrow = std::all_of(runs.begin(), runs.end(),
                                     [](const Run& r) { return r.right - r.left <= kNarrow; });
     if (!narrow) {
-        for (int y = top; y < bottom; ++y, from += source.width(), to += width)
-            for (const Run& run : runs_)
-                std::memcpy(to + run.left, from + run.left,
-                            static_cast<std::size_t>(run.right - run.left) * sizeof(Pixel));
+        runs_.copy(source, target, top, bottom);
         return;
     }
     // The columns of the line dissolves and the strips of the interlace, a
@@ -81,10 +72,12 @@ void CopyBatch::copyRows(const Bitmap& source, Bitmap& target, int top, int bott
     // plain load and store for every pixel, through a list of its own (which
     // the stores cannot change, for all the compiler knows of the pixels).
     pixels_.clear();
-    for (const Run& run : runs_)
+    for (const Run& run : runs)
         for (int x = run.left; x < run.right; ++x) pixels_.push_back(x);
     const int* const first = pixels_.data();
     const int* const last = first + pixels_.size();
+    const Pixel* from = source.row(top);
+    Pixel* to = target.row(top);
     for (int y = top; y < bottom; ++y, from += source.width(), to += width)
         for (const int* x = first; x != last; ++x) to[*x] = from[*x];
 }

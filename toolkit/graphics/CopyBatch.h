@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/CopyRuns.h"
 
 namespace gfx {
 
@@ -24,12 +25,6 @@ public:
     void copy(const Bitmap& source, Bitmap& target);
 
 private:
-    // [left, right) of one row.
-    struct Run {
-        int left;
-        int right;
-    };
-
     // Makes the rectangles that cover the rows from `edge` to the next edge
     // the active ones, and their runs the runs to copy.
     void advanceTo(int edge);
@@ -40,7 +35,7 @@ private:
     std::vector<int> edges_;     // the rows where the set of rectangles changes
     std::vector<Rect> active_;   // those covering the rows at hand, by left edge
     std::size_t nextToStart_ = 0;
-    std::vector<Run> runs_;    // of the rows at hand, left to right
+    CopyRuns runs_;            // of the rows at hand, left to right
     std::vector<int> pixels_;  // the columns of narrow runs, one by one
 
     // Runs no wider are copied pixel by pixel.

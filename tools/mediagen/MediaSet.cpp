@@ -10,16 +10,16 @@
 #include "tools/mediagen/art/JoinListPicture.h"
 #include "tools/mediagen/art/Monitor.h"
 #include "tools/mediagen/art/Services.h"
+#include "tools/mediagen/core/ImportError.h"
+#include "tools/mediagen/imaging/Imaging.h"
 #include "tools/mediagen/imaging/Reduce.h"
+#include "tools/mediagen/music/Songs.h"
 #include "tools/mediagen/photographs/Credits.h"
-#include "tools/mediagen/photographs/ImportError.h"
+#include "tools/mediagen/photographs/PhotographImport.h"
 #include "tools/mediagen/quantise/Dither.h"
 #include "tools/mediagen/writers/BmpWriter.h"
 #include "tools/mediagen/writers/JpegWriter.h"
 #include "tools/mediagen/writers/PngWriter.h"
-#ifdef MEDIAGEN_HAS_MUSIC
-#include "tools/mediagen/music/Songs.h"
-#endif
 
 namespace mediagen {
 
@@ -28,7 +28,9 @@ namespace {
 const std::string kSaver = "saver/resources/";
 const std::string kJoinList = "joinlist/";
 const std::string kSetSaver = "setsaver/";
-// Stored photographs must stay within 24 KB and 96 KB (the smaller reading of each).
+// Stored photographs must stay within about 24 KB and 96 KB, read strictly:
+// at least the larger reading of 24 KB (24 x 1024 bytes), at most 94,000
+// bytes, below even the smaller reading of 96 KB.
 constexpr std::size_t kMinPhotoBytes = 24 * 1024;
 constexpr std::size_t kMaxPhotoBytes = 94 * 1000;
 // The photograph the setup dialog's monitor shows.
@@ -63,10 +65,8 @@ void addIcons(std::vector<MediaFile>& files) {
     files.push_back({kSetSaver + "SETSAVER.ico", smallProgramIcon(setSaverIconArt)});
 }
 
-void addSongs([[maybe_unused]] std::vector<MediaFile>& files) {
-#ifdef MEDIAGEN_HAS_MUSIC
+void addSongs(std::vector<MediaFile>& files) {
     for (Song& song : composeSongs()) files.push_back({kSaver + song.name + ".mid", std::move(song.bytes)});
-#endif
 }
 
 FittedJpeg fittedPhotograph(const Photograph& photo) {
@@ -79,23 +79,26 @@ FittedJpeg fittedPhotograph(const Photograph& photo) {
 
 Bytes textBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
-}  // namespace
-
-std::vector<MediaFile> photographMedia(const std::vector<Photograph>& photos) {
+// The photographs stay libvips images up to the writers; our dithering takes
+// their pixels as a bitmap.
+std::vector<MediaFile> mediaOfPhotographs(const std::vector<Photograph>& photos) {
     std::vector<MediaFile> files;
     std::vector<ManifestEntry> entries;
     for (std::size_t i = 0; i < photos.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        const gfx::Bitmap& picture = photos[i].picture;
+        const vips::VImage& picture = photos[i].picture;
         FittedJpeg jpeg = fittedPhotograph(photos[i]);
         files.push_back({kSaver + "IMAGE" + n + ".jpg", std::move(jpeg.bytes),
                          "quality " + std::to_string(jpeg.quality) + ", " + photos[i].entry.file});
-        files.push_back({kSaver + "MINI" + n + ".bmp", bmp16(orderedDitherTo555(reduce(picture, 153, 115)))});
+        files.push_back({kSaver + "MINI" + n + ".bmp",
+                         bmp16(orderedDitherTo555(toBitmap(reduce(picture, 153, 115))))});
         entries.push_back(photos[i].entry);
     }
-    const gfx::Bitmap& preview = photos.at(kPreviewPhoto).picture;
-    files.push_back({kSaver + "PREVL.bmp", bmpIndexed(quantise256(reduce(preview, 78, 59)), 8)});
-    files.push_back({kSaver + "PREVS.bmp", bmpIndexed(quantise256(reduce(preview, 39, 30)), 8)});
+    const vips::VImage& preview = photos.at(kPreviewPhoto).picture;
+    files.push_back(
+        {kSaver + "PREVL.bmp", bmpIndexed(quantise256(toBitmap(reduce(preview, 78, 59))), 8)});
+    files.push_back(
+        {kSaver + "PREVS.bmp", bmpIndexed(quantise256(toBitmap(reduce(preview, 39, 30))), 8)});
     files.push_back({kSaver + "SERVICE1.bmp",
                      bmp24(stockPhotosPicture(photos.at(kStockPhotos[0]).picture, photos.at(kStockPhotos[1]).picture,
                                               photos.at(kStockPhotos[2]).picture))});
@@ -105,9 +108,17 @@ std::vector<MediaFile> photographMedia(const std::vector<Photograph>& photos) {
     return files;
 }
 
+}  // namespace
+
+std::vector<MediaFile> photographMedia(const std::filesystem::path& folder) {
+    startImaging();
+    return mediaOfPhotographs(importPhotographs(folder));
+}
+
 std::vector<MediaFile> generateMedia(const std::filesystem::path& sourceRoot) {
+    startImaging();
     const std::vector<Photograph> photos = importPhotographs(sourceRoot / kPhotographsFolder);
-    std::vector<MediaFile> files = photographMedia(photos);
+    std::vector<MediaFile> files = mediaOfPhotographs(photos);
     const gfx::Bitmap strip = flagStrip();
     files.push_back({kSaver + "FLAGS.bmp", bmp24(strip)});
     files.push_back({kSaver + "MONITOR.bmp", bmp24(monitorPicture())});
@@ -116,7 +127,7 @@ std::vector<MediaFile> generateMedia(const std::filesystem::path& sourceRoot) {
     files.push_back({kJoinList + "JOINLIST.bmp", bmpIndexed(quantise256(joinListPicture()), 8)});
     addIcons(files);
     addSongs(files);
-    std::vector<gfx::Bitmap> pictures;
+    std::vector<vips::VImage> pictures;
     for (const Photograph& p : photos) pictures.push_back(p.picture);
     files.push_back({"docs/contact-sheet.png", png(contactSheet(pictures, strip))});
     return files;

@@ -35,7 +35,7 @@ void writeAll(const std::filesystem::path& root, const std::vector<mediagen::Med
 int main(int argc, char** argv) {
     try {
         if (argc == 4 && std::string(argv[1]) == "--photographs") {
-            writeAll(argv[3], mediagen::photographMedia(mediagen::importPhotographs(argv[2])));
+            writeAll(argv[3], mediagen::photographMedia(argv[2]));
             return 0;
         }
         if (argc > 2) {

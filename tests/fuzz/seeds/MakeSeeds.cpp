@@ -15,6 +15,7 @@
 
 #include "tests/unit/graphics/JpegSamples.h"
 #include "tools/mediagen/core/Bytes.h"
+#include "tools/mediagen/imaging/Imaging.h"
 #include "tools/mediagen/writers/BmpWriter.h"
 #include "tools/mediagen/writers/JpegWriter.h"
 
@@ -179,8 +180,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path root = argv[1];
+    mediagen::startImaging();
     const fs::path jpegs = root / "jpeg_picture" / "corpus";
-    write(jpegs / "baseline-420.jpg", mediagen::jpeg(gradient(16, 16), 80));
+    write(jpegs / "baseline-420.jpg", mediagen::jpeg(mediagen::toImage(gradient(16, 16)), 80));
     write(jpegs / "one-pixel.jpg", jpegSample({.width = 1, .height = 1}));
     write(jpegs / "grey.jpg", jpegSample({.width = 8, .height = 8, .components = 1}));
     write(jpegs / "progressive.jpg", jpegSample({.width = 24, .height = 16, .progressive = true}));

@@ -68,7 +68,9 @@ protected:
         delete photographs_;
         fs::remove_all(folder_);
     }
-    static const gfx::Bitmap& picture(std::size_t i) { return photographs_->at(i).picture; }
+    static gfx::Bitmap picture(std::size_t i) {
+        return mediagen::toBitmap(photographs_->at(i).picture);
+    }
     static gfx::Bitmap expected(int seed, int width = 1024, int height = 768) {
         return mediagen::toBitmap(testPicture(width, height, seed));
     }
@@ -111,7 +113,9 @@ TEST_F(AcceptedPhotographs, TheCropKeepsThePartItNames) {
     middle.copyFrom(whole, {512, 384, 1536, 1152}, middle.bounds());
     EXPECT_TRUE(picture(8) == middle);
     // A focus in the top-right corner keeps the largest 4:3 part, the whole.
-    EXPECT_LT(meanDifference(picture(9), mediagen::reduce(expected(10, 2048, 1536), 1024, 768)), 0.01);
+    const gfx::Bitmap reduced =
+        mediagen::toBitmap(mediagen::reduce(testPicture(2048, 1536, 10), 1024, 768));
+    EXPECT_LT(meanDifference(picture(9), reduced), 0.01);
 }
 
 }  // namespace

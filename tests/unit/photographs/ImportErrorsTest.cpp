@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/unit/photographs/PhotographFiles.h"
-#include "tools/mediagen/photographs/ImportError.h"
+#include "tools/mediagen/core/ImportError.h"
 #include "tools/mediagen/photographs/PhotographImport.h"
 
 namespace phototest {

@@ -1,6 +1,6 @@
-// The saver's generator against the standard library's engine and
-// distribution it stands for: the same draws, seed for seed, whatever the
-// ranges and however many draws go by.
+// The saver's generator against the engine and distribution of libstdc++
+// that it stands for: the same draws, seed for seed, whatever the ranges and
+// however many draws go by.
 #include <gtest/gtest.h>
 
 #include <climits>

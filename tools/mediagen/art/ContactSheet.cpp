@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tools/mediagen/art/Digits.h"
+#include "tools/mediagen/imaging/Imaging.h"
 #include "tools/mediagen/imaging/Reduce.h"
 
 namespace mediagen {
@@ -20,7 +21,8 @@ constexpr gfx::Pixel kLabel = gfx::rgb(235, 200, 120);
 
 }  // namespace
 
-gfx::Bitmap contactSheet(const std::vector<gfx::Bitmap>& photographs, const gfx::Bitmap& flagStrip) {
+gfx::Bitmap contactSheet(const std::vector<vips::VImage>& photographs,
+                         const gfx::Bitmap& flagStrip) {
     const int rows = (static_cast<int>(photographs.size()) + kColumns - 1) / kColumns;
     const int width = kColumns * kPrintWidth + (kColumns + 1) * kGap;
     const int flagTop = kGap + rows * (kPrintHeight + kLabelHeight + kGap);
@@ -33,7 +35,7 @@ gfx::Bitmap contactSheet(const std::vector<gfx::Bitmap>& photographs, const gfx:
         const int row = static_cast<int>(i) / kColumns;
         const int x = kGap + col * (kPrintWidth + kGap);
         const int y = kGap + row * (kPrintHeight + kLabelHeight + kGap);
-        const gfx::Bitmap print = reduce(photographs[i], kPrintWidth, kPrintHeight);
+        const gfx::Bitmap print = toBitmap(reduce(photographs[i], kPrintWidth, kPrintHeight));
         sheet.copyFrom(print, print.bounds(), print.bounds().offset(x, y));
         const std::string number = std::to_string(i + 1);
         drawNumber(sheet, x + (kPrintWidth - numberWidth(number, kDigitScale)) / 2,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/mediagen/imaging/Imaging.h"
 #include "tools/mediagen/imaging/Reduce.h"
 
 namespace mediagen {
@@ -15,14 +16,11 @@ constexpr int kCentrePercent = 50;
 
 }  // namespace
 
-gfx::Bitmap installerPicture(const gfx::Bitmap& photo) {
+gfx::Bitmap installerPicture(const vips::VImage& photo) {
     const int scaledWidth = std::max(kWidth, photo.width() * kHeight / photo.height());
-    const gfx::Bitmap scaled = reduce(photo, scaledWidth, kHeight);
     const int left =
         std::clamp(scaledWidth * kCentrePercent / 100 - kWidth / 2, 0, scaledWidth - kWidth);
-    gfx::Bitmap out(kWidth, kHeight);
-    out.copyFrom(scaled, {left, 0, left + kWidth, kHeight}, out.bounds());
-    return out;
+    return toBitmap(reduce(photo, scaledWidth, kHeight).extract_area(left, 0, kWidth, kHeight));
 }
 
 }  // namespace mediagen

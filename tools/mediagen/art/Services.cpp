@@ -6,6 +6,7 @@
 #include "tools/mediagen/art/Painter.h"
 #include "tools/mediagen/art/Palette.h"
 #include "tools/mediagen/art/Shapes.h"
+#include "tools/mediagen/imaging/Imaging.h"
 #include "tools/mediagen/imaging/Reduce.h"
 
 namespace mediagen {
@@ -13,15 +14,15 @@ namespace mediagen {
 namespace {
 
 // A print with a white border, turned by `degrees` about its centre.
-void paintPrint(Painter& p, const gfx::Bitmap& photo, double cx, double cy, double degrees) {
+void paintPrint(Painter& p, const vips::VImage& photo, double cx, double cy, double degrees) {
     constexpr double kHalfW = 20, kHalfH = 15, kBorder = 2.5;
     const double a = degrees * std::numbers::pi / 180;
     const double c = std::cos(a), s = std::sin(a);
     auto local = [=](double x, double y) {
         return std::pair{(x - cx) * c + (y - cy) * s, -(x - cx) * s + (y - cy) * c};
     };
-    const gfx::Bitmap small = reduce(photo, static_cast<int>(2 * (kHalfW - kBorder)),
-                                           static_cast<int>(2 * (kHalfH - kBorder)));
+    const gfx::Bitmap small = toBitmap(reduce(photo, static_cast<int>(2 * (kHalfW - kBorder)),
+                                              static_cast<int>(2 * (kHalfH - kBorder))));
     p.fill([&](double x, double y) {
         auto [u, v] = local(x - 1.2, y - 1.8);
         return shapes::box(u, v, -kHalfW, -kHalfH, kHalfW, kHalfH, 1) / 2.2;
@@ -39,8 +40,8 @@ void paintPrint(Painter& p, const gfx::Bitmap& photo, double cx, double cy, doub
 
 }  // namespace
 
-gfx::Bitmap stockPhotosPicture(const gfx::Bitmap& photoA, const gfx::Bitmap& photoB,
-                               const gfx::Bitmap& photoC) {
+gfx::Bitmap stockPhotosPicture(const vips::VImage& photoA, const vips::VImage& photoB,
+                               const vips::VImage& photoC) {
     Painter p(kServiceSize, kServiceSize);
     paintPrint(p, photoA, 28, 22, -14);
     paintPrint(p, photoB, 36, 32, 9);
@@ -74,7 +75,7 @@ gfx::Bitmap cameraPicture() {
     return p.flatten(kDialogFace);
 }
 
-gfx::Bitmap customSaverPicture(const gfx::Bitmap& photo) {
+gfx::Bitmap customSaverPicture(const vips::VImage& photo) {
     using namespace shapes;
     constexpr int kLeft = 8, kTop = 9, kRight = 57, kBottom = 44;
     Painter p(kServiceSize, kServiceSize);
@@ -86,7 +87,7 @@ gfx::Bitmap customSaverPicture(const gfx::Bitmap& photo) {
            [](double, double y) { return mix(hex(0xF0F1F3), hex(0x9EA3AC), clamp01(y / 50)); });
     p.fill([](double x, double y) { return box(x, y, 6.5, 7.5, 58.5, 45.5, 1); }, hex(0x25282C));
     gfx::Bitmap out = p.flatten(kDialogFace);
-    const gfx::Bitmap screen = reduce(photo, kRight - kLeft, kBottom - kTop);
+    const gfx::Bitmap screen = toBitmap(reduce(photo, kRight - kLeft, kBottom - kTop));
     out.copyFrom(screen, screen.bounds(), screen.bounds().offset(kLeft, kTop));
     return out;
 }

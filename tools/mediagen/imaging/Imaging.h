@@ -6,9 +6,10 @@
 
 namespace mediagen {
 
-// Starts libvips once for the process, set up so that every machine computes
-// the same pixels: see Imaging.cpp. Every use of libvips or libjpeg in the
-// generator calls it first.
+// Starts libvips and sets up libjpeg-turbo, once for the process, so that
+// every machine computes the same pixels and bytes: see Imaging.cpp. The
+// media set's entry points call it before anything else; a test that uses
+// the pieces on their own calls it first.
 void startImaging();
 
 // An 8-bit, three-band sRGB image as a bitmap, and back.

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "tools/mediagen/imaging/Imaging.h"
-#include "tools/mediagen/photographs/ImportError.h"
+#include "tools/mediagen/core/ImportError.h"
 
 namespace mediagen {
 
@@ -34,7 +33,6 @@ vips::VImage withoutOpaqueAlpha(const vips::VImage& image, const std::string& na
 }  // namespace
 
 vips::VImage readPhotograph(const std::filesystem::path& file) {
-    startImaging();
     const std::string name = file.filename().string();
     const char* found = vips_foreign_find_load(file.c_str());
     vips_error_clear();

@@ -12,7 +12,7 @@ namespace mediagen {
 // CMYK that carries its colour profile) and PNG (8 or 16 bits a channel,
 // greyscale, colour or palette, and transparency only where every pixel is
 // opaque). Anything else, and any file that is damaged, throws ImportError
-// naming the file.
+// naming the file. Needs startImaging().
 vips::VImage readPhotograph(const std::filesystem::path& file);
 
 }  // namespace mediagen

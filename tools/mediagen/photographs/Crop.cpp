@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "tools/mediagen/photographs/ImportError.h"
+#include "tools/mediagen/core/ImportError.h"
 
 namespace mediagen {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <iterator>
 
-#include "tools/mediagen/photographs/ImportError.h"
+#include "tools/mediagen/core/ImportError.h"
 
 namespace mediagen {
 

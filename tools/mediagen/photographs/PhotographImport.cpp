@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
+#include "tools/mediagen/core/ImportError.h"
 #include "tools/mediagen/imaging/Reduce.h"
 #include "tools/mediagen/imaging/SourcePicture.h"
 #include "tools/mediagen/photographs/Crop.h"
-#include "tools/mediagen/photographs/ImportError.h"
 
 namespace mediagen {
 
@@ -60,7 +60,9 @@ std::vector<Photograph> importPhotographs(const std::filesystem::path& folder) {
                                               std::to_string(kPhotographHeight));
         const gfx::Rect part = cropRectangle(entry.crop, upright.width(), upright.height(), entry.file);
         const vips::VImage cropped = upright.extract_area(part.left, part.top, part.width(), part.height());
-        out.push_back({reduce(cropped, kPhotographWidth, kPhotographHeight), std::move(entry)});
+        // Reduced once, here: every medium made from it starts from these pixels.
+        out.push_back(
+            {reduce(cropped, kPhotographWidth, kPhotographHeight).copy_memory(), std::move(entry)});
     }
     return out;
 }

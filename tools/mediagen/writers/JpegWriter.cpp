@@ -8,8 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "tools/mediagen/imaging/Imaging.h"
-
 namespace mediagen {
 
 namespace {
@@ -44,12 +42,17 @@ struct Compressor {
 
 }  // namespace
 
-Bytes jpeg(const gfx::Bitmap& picture, int quality) {
-    startImaging();
+Bytes jpeg(const vips::VImage& picture, int quality) {
+    if (picture.bands() != 3 || picture.format() != VIPS_FORMAT_UCHAR)
+        throw std::logic_error("jpeg wants an 8-bit RGB image");
+    // Its rows as they lie in memory, R, G, B a pixel: what libjpeg reads.
+    const vips::VImage pixels = picture.copy_memory();
+    const auto* rgb = static_cast<const JSAMPLE*>(pixels.data());
+    const std::size_t stride = static_cast<std::size_t>(pixels.width()) * 3;
     Compressor c;
     jpeg_mem_dest(&c.info, &c.buffer, &c.size);
-    c.info.image_width = static_cast<JDIMENSION>(picture.width());
-    c.info.image_height = static_cast<JDIMENSION>(picture.height());
+    c.info.image_width = static_cast<JDIMENSION>(pixels.width());
+    c.info.image_height = static_cast<JDIMENSION>(pixels.height());
     c.info.input_components = 3;
     c.info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&c.info);
@@ -57,30 +60,26 @@ Bytes jpeg(const gfx::Bitmap& picture, int quality) {
     c.info.optimize_coding = TRUE;
     c.info.dct_method = JDCT_ISLOW;
     jpeg_start_compress(&c.info, TRUE);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(picture.width()) * 3);
     while (c.info.next_scanline < c.info.image_height) {
-        const gfx::Pixel* source = picture.row(static_cast<int>(c.info.next_scanline));
-        for (int x = 0; x < picture.width(); ++x) {
-            row[3 * x] = static_cast<JSAMPLE>(gfx::redOf(source[x]));
-            row[3 * x + 1] = static_cast<JSAMPLE>(gfx::greenOf(source[x]));
-            row[3 * x + 2] = static_cast<JSAMPLE>(gfx::blueOf(source[x]));
-        }
-        JSAMPROW rows[1] = {row.data()};
+        // libjpeg only reads the rows it is given, though its type says otherwise.
+        JSAMPROW rows[1] = {const_cast<JSAMPLE*>(rgb + c.info.next_scanline * stride)};
         jpeg_write_scanlines(&c.info, rows, 1);
     }
     jpeg_finish_compress(&c.info);
     return Bytes(c.buffer, c.buffer + c.size);
 }
 
-FittedJpeg jpegWithin(const gfx::Bitmap& picture, std::size_t minBytes, std::size_t maxBytes) {
+FittedJpeg jpegWithin(const vips::VImage& picture, std::size_t minBytes, std::size_t maxBytes) {
     // File size grows with quality, so a binary search finds the best fit.
     int lo = kLowestQuality;
     int hi = kHighestQuality;
-    Bytes best = jpeg(picture, lo);
+    // Rendered once for all the qualities tried.
+    const vips::VImage pixels = picture.copy_memory();
+    Bytes best = jpeg(pixels, lo);
     if (best.size() > maxBytes) throw std::runtime_error("too detailed: even at quality " + std::to_string(kLowestQuality) + " its JPEG is larger than " + std::to_string(maxBytes) + " bytes");
     while (lo < hi) {
         const int mid = (lo + hi + 1) / 2;
-        Bytes candidate = jpeg(picture, mid);
+        Bytes candidate = jpeg(pixels, mid);
         if (candidate.size() <= maxBytes) {
             lo = mid;
             best = std::move(candidate);

@@ -33,6 +33,9 @@ struct Writer {
 
 }  // namespace
 
+// libvips' own PNG writer (8.14, through the same libpng) compresses the rows
+// to the same bytes but always adds a pHYs chunk of the image's resolution,
+// which the committed pictures have never had; so libpng is called here.
 Bytes png(const gfx::Bitmap& picture) {
     Bytes out;
     Writer w;
