@@ -32,22 +32,33 @@ void stretchToScreen(benchmark::State& state) {
 }
 BENCHMARK(stretchToScreen)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
-// The whole preparation as a start operation runs it: decode, stretch, flag.
-void preparePicture(benchmark::State& state) {
+// A screen of this size showing scaled photographs with the flag, as the
+// saver's defaults have them.
+struct ScaledScreen {
     SaverPictures pictures;
-    pictures.screen.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    pictures.flags = gfx::loadBmpFile(kFlags);
     Settings settings;
-    settings.StretchImagesToFit = 1;
-    settings.ShowFlag = 1;
     ProcessRandom random;
     JpegPictureDecoder decoder;
-    TransitionEngine engine(pictures, settings, random, decoder);
-    engine.clearScreen();
+    TransitionEngine engine{pictures, settings, random, decoder};
+
+    ScaledScreen(std::int64_t width, std::int64_t height, ScaleMode mode = ScaleMode::ToScreenShape) {
+        pictures.screen.resize(static_cast<int>(width), static_cast<int>(height));
+        pictures.flags = gfx::loadBmpFile(kFlags);
+        settings.StretchImagesToFit = 1;
+        settings.StretchMode = mode;
+        settings.ShowFlag = 1;
+        engine.clearScreen();
+    }
+};
+
+// The whole preparation as a start operation runs it: decode, stretch, flag.
+void preparePicture(benchmark::State& state) {
+    ScaledScreen screen(state.range(0), state.range(1));
+    TransitionEngine& engine = screen.engine;
     for (auto _ : state) {
         engine.preparePicture(kPhotograph);
-        pictures.composed.clearDamage();
-        pictures.source.clearDamage();
+        screen.pictures.composed.clearDamage();
+        screen.pictures.source.clearDamage();
     }
 }
 BENCHMARK(preparePicture)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
@@ -65,16 +76,8 @@ double secondsSince(Clock::time_point start) {
 // longest, and their sum.
 void startTick(benchmark::State& state) {
     const bool ahead = state.range(2) != 0;
-    SaverPictures pictures;
-    pictures.screen.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    pictures.flags = gfx::loadBmpFile(kFlags);
-    Settings settings;
-    settings.StretchImagesToFit = 1;
-    settings.ShowFlag = 1;
-    ProcessRandom random;
-    JpegPictureDecoder decoder;
-    TransitionEngine engine(pictures, settings, random, decoder);
-    engine.clearScreen();
+    ScaledScreen screen(state.range(0), state.range(1));
+    TransitionEngine& engine = screen.engine;
     double slices = 0;
     double longestSlice = 0;
     double sliceSeconds = 0;
@@ -115,17 +118,8 @@ BENCHMARK(startTick)
 // One photograph prepared ahead with the flag, in the slices the pause hands
 // out, in each scaling mode: the whole time, the slices and the longest.
 void preparationAhead(benchmark::State& state) {
-    SaverPictures pictures;
-    pictures.screen.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    pictures.flags = gfx::loadBmpFile(kFlags);
-    Settings settings;
-    settings.StretchImagesToFit = 1;
-    settings.StretchMode = static_cast<ScaleMode>(state.range(2));
-    settings.ShowFlag = 1;
-    ProcessRandom random;
-    JpegPictureDecoder decoder;
-    TransitionEngine engine(pictures, settings, random, decoder);
-    engine.clearScreen();
+    ScaledScreen screen(state.range(0), state.range(1), static_cast<ScaleMode>(state.range(2)));
+    TransitionEngine& engine = screen.engine;
     double slices = 0;
     double longestSlice = 0;
     for (auto _ : state) {
