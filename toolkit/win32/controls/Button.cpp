@@ -1,6 +1,7 @@
 #include "toolkit/win32/controls/Button.h"
 
 #include "toolkit/win32/Form.h"
+#include "toolkit/win32/WideText.h"
 
 namespace win {
 
@@ -87,6 +88,14 @@ bool Button::handleNotification(UINT message, WPARAM wParam, LPARAM, LRESULT& re
     click();
     result = 0;
     return true;
+}
+
+AccessibleFacts Button::accessibleFacts(long child) const {
+    AccessibleFacts facts = Control::accessibleFacts(child);
+    if (!facts.name) facts.name = wideFromAnsi(caption());
+    facts.role = ROLE_SYSTEM_PUSHBUTTON;
+    facts.state = accessibleBaseState() | (isDefault() ? STATE_SYSTEM_DEFAULT : 0);
+    return facts;
 }
 
 }  // namespace win

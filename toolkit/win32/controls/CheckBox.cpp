@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/win32/WideText.h"
+
 namespace win {
 
 namespace {
@@ -18,7 +20,16 @@ bool CheckBox::checked() const { return SendMessageA(handle(), BM_GETCHECK, 0, 0
 void CheckBox::setChecked(bool checked) {
     if (checked == this->checked()) return;
     SendMessageA(handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    notifyAccessible(EVENT_OBJECT_STATECHANGE, handle(), CHILDID_SELF);
     if (onClick) onClick();
+}
+
+AccessibleFacts CheckBox::accessibleFacts(long child) const {
+    AccessibleFacts facts = Control::accessibleFacts(child);
+    if (!facts.name) facts.name = wideFromAnsi(caption());
+    facts.role = ROLE_SYSTEM_CHECKBUTTON;
+    facts.state = accessibleBaseState() | (checked() ? STATE_SYSTEM_CHECKED : 0);
+    return facts;
 }
 
 void CheckBox::drawFocusAroundBox() const {
@@ -66,6 +77,7 @@ bool CheckBox::handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LR
     switch (message) {
         case WM_COMMAND:
             if (HIWORD(wParam) != BN_CLICKED) return false;
+            notifyAccessible(EVENT_OBJECT_STATECHANGE, handle(), CHILDID_SELF);
             if (onClick) onClick();
             result = 0;
             return true;

@@ -1,5 +1,7 @@
 #include "toolkit/win32/controls/LinkLabel.h"
 
+#include "toolkit/win32/WideText.h"
+
 namespace win {
 
 LinkLabel::LinkLabel(HWND parent, const Bounds& bounds, const std::string& caption,
@@ -37,6 +39,14 @@ bool LinkLabel::handleNotification(UINT message, WPARAM wParam, LPARAM lParam, L
         return true;
     }
     return Label::handleNotification(message, wParam, lParam, result);
+}
+
+AccessibleFacts LinkLabel::accessibleFacts(long child) const {
+    AccessibleFacts facts = Label::accessibleFacts(child);
+    facts.role = ROLE_SYSTEM_LINK;
+    facts.state = accessibleBaseState() | STATE_SYSTEM_LINKED | STATE_SYSTEM_FOCUSABLE;
+    facts.value = wideFromAnsi(address_);
+    return facts;
 }
 
 }  // namespace win

@@ -21,6 +21,10 @@ public:
 
     void formFontChanged(HFONT font) override;
 
+    // The address a screen reader reads as the link's value.
+    void setAddress(const std::string& address) { address_ = address; }
+    AccessibleFacts accessibleFacts(long child) const override;
+
 protected:
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
@@ -28,6 +32,7 @@ protected:
 
 private:
     std::optional<Font> underlined_;
+    std::string address_;
 };
 
 }  // namespace win
