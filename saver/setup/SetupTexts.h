@@ -76,6 +76,9 @@ inline constexpr char ContainsSuffix[] = " pictures.";
 inline constexpr char PicturePrefix[] = "Picture ";
 inline constexpr char PreviousPicture[] = "<--";
 inline constexpr char NextPicture[] = "-->";
+// The arrows as a screen reader reads them.
+inline constexpr char PreviousPictureName[] = "Previous pictures";
+inline constexpr char NextPictureName[] = "Next pictures";
 
 // Trace text when the temporary pictures cannot be removed.
 inline constexpr char DeleteFailedTrace[] = "error deleting mini preview bmps";

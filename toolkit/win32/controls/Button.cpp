@@ -1,7 +1,6 @@
 #include "toolkit/win32/controls/Button.h"
 
 #include "toolkit/win32/Form.h"
-#include "toolkit/win32/WideText.h"
 
 namespace win {
 
@@ -92,7 +91,7 @@ bool Button::handleNotification(UINT message, WPARAM wParam, LPARAM, LRESULT& re
 
 AccessibleFacts Button::accessibleFacts(long child) const {
     AccessibleFacts facts = Control::accessibleFacts(child);
-    if (!facts.name) facts.name = wideFromAnsi(caption());
+    if (!facts.name) facts.name = accessibleCaption(caption());
     facts.role = ROLE_SYSTEM_PUSHBUTTON;
     facts.state = accessibleBaseState() | (isDefault() ? STATE_SYSTEM_DEFAULT : 0);
     return facts;

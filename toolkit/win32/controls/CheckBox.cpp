@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "toolkit/win32/WideText.h"
-
 namespace win {
 
 namespace {
@@ -26,7 +24,7 @@ void CheckBox::setChecked(bool checked) {
 
 AccessibleFacts CheckBox::accessibleFacts(long child) const {
     AccessibleFacts facts = Control::accessibleFacts(child);
-    if (!facts.name) facts.name = wideFromAnsi(caption());
+    if (!facts.name) facts.name = accessibleCaption(caption());
     facts.role = ROLE_SYSTEM_CHECKBUTTON;
     facts.state = accessibleBaseState() | (checked() ? STATE_SYSTEM_CHECKED : 0);
     return facts;

@@ -152,6 +152,15 @@ std::optional<std::wstring> Control::accessibleName() const {
     return wideFromAnsi(accessibleName_);
 }
 
+std::wstring Control::accessibleCaption(const std::string& caption) {
+    std::string plain;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        plain += caption[i];
+    }
+    return wideFromAnsi(plain);
+}
+
 long Control::accessibleBaseState() const {
     long state = 0;
     if (!enabled()) state |= STATE_SYSTEM_UNAVAILABLE;

@@ -96,6 +96,9 @@ protected:
     long accessibleBaseState() const;
     // The explicit name, or none.
     std::optional<std::wstring> accessibleName() const;
+    // A caption as a screen reader reads it: without the marks of its keys
+    // ("&Ok" is "Ok"; "&&" is "&").
+    static std::wstring accessibleCaption(const std::string& caption);
 
     std::string windowText() const;
     void setWindowText(const std::string& text);
