@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/win32/HighContrast.h"
+
 namespace win {
 
 namespace {
@@ -33,7 +35,8 @@ AccessibleFacts CheckBox::accessibleFacts(long child) const {
 void CheckBox::drawFocusAroundBox() const {
     // Without a caption the system draws no focus rectangle: the box gets one.
     if (!focused() || GetWindowTextLengthA(handle()) > 0) return;
-    if (SendMessageA(handle(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) return;
+    if ((SendMessageA(handle(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) && !highContrastOn())
+        return;
     RECT client = {};
     GetClientRect(handle(), &client);
     const int box = GetSystemMetrics(SM_CYMENUCHECK);

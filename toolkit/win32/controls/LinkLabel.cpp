@@ -1,5 +1,6 @@
 #include "toolkit/win32/controls/LinkLabel.h"
 
+#include "toolkit/win32/HighContrast.h"
 #include "toolkit/win32/WideText.h"
 
 namespace win {
@@ -39,6 +40,10 @@ bool LinkLabel::handleNotification(UINT message, WPARAM wParam, LPARAM lParam, L
         return true;
     }
     return Label::handleNotification(message, wParam, lParam, result);
+}
+
+COLORREF LinkLabel::textColor() const {
+    return highContrastOn() ? GetSysColor(COLOR_HOTLIGHT) : kLinkColor;
 }
 
 AccessibleFacts LinkLabel::accessibleFacts(long child) const {

@@ -28,7 +28,8 @@ public:
 protected:
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    COLORREF textColor() const override { return kLinkColor; }
+    // Under a high-contrast scheme, the scheme's colour for links.
+    COLORREF textColor() const override;
 
 private:
     std::optional<Font> underlined_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "toolkit/win32/HighContrast.h"
 #include "toolkit/win32/WideText.h"
 
 namespace win {
@@ -23,7 +24,8 @@ std::string itemText(HWND window, int index, UINT lengthMessage, UINT textMessag
 
 // Until the keyboard is used the system may hide focus rectangles.
 bool showsFocus(const DRAWITEMSTRUCT& item) {
-    return (item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT);
+    return (item.itemState & ODS_FOCUS) &&
+           (!(item.itemState & ODS_NOFOCUSRECT) || highContrastOn());
 }
 
 }  // namespace
