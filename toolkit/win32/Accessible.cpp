@@ -183,7 +183,8 @@ public:
         const long items = control ? itemCount() : 0;
         for (long item = 1; item <= items; ++item) {
             RECT area = {};
-            if (control->accessibleItemBounds(item, area) && PtInRect(&area, POINT{x, y}))
+            if (control->accessibleItemBounds(item, area) && x >= area.left && x < area.right &&
+                y >= area.top && y < area.bottom)
                 return answerNumber(item, child);
         }
         return standard_->accHitTest(x, y, child);

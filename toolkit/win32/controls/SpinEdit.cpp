@@ -90,7 +90,7 @@ AccessibleFacts SpinEdit::accessibleFacts(long child) const {
     AccessibleFacts facts = Control::accessibleFacts(child);
     facts.role = ROLE_SYSTEM_SPINBUTTON;
     facts.state = accessibleBaseState();
-    facts.value = std::to_wstring(value_);
+    facts.value = wideFromAnsi(std::to_string(value_));
     return facts;
 }
 
