@@ -37,6 +37,10 @@ constexpr char kAskForAddress[] =
     "Please enter in your FULL Internet e-mail address, then press the \"Subscribe\" button.";
 constexpr char kAddressRefused[] =
     "I'm sorry, but you need to enter your FULL Internet e-mail address.";
+// What a screen reader reads for the address box, whose text is a hint, and
+// for the picture.
+constexpr char kAddressName[] = "Your e-mail address";
+constexpr char kPictureDescription[] = "The screensaver's emblem";
 constexpr char kCancelQuestion[] = "Exit without signing onto the mailing list. Are you sure?";
 
 constexpr char kWebHost[] = QV_WEB_HOST;
@@ -72,12 +76,14 @@ void Tfrm::FormCreate() {
     Label3.emplace(Panel1->handle(), win::Bounds{16, 168, 305, 105}, kBrowserNote, wrapped);
     edtEmailAddress.emplace(Panel1->handle(), win::Bounds{16, 280, 305, 21}, kPlaceholder);
     edtEmailAddress->setMaxLength(kMaxAddressLength);
+    edtEmailAddress->setAccessibleName(kAddressName);
     edtEmailAddress->onMouseDown = [this] { edtEmailAddressClick(); };
     edtEmailAddress->onEnter = [this](bool byLeftClick) { edtEmailAddressEnter(byLeftClick); };
 
     Panel2.emplace(handle(), win::Bounds{0, 0, 161, 313}, win::Bevel::Space);
     Panel2->setColor(kNavy);
     Image1.emplace(Panel2->handle(), win::Bounds{0, 0, 161, 313});
+    Image1->setDescription(kPictureDescription);
 
     Button1.emplace(handle(), win::Bounds{320, 320, 75, 25}, kSubscribe);
     Button1->setDefault(true);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "saver/app/PaletteDisplay.h"
 #include "saver/app/PasswordChange.h"
@@ -15,6 +16,7 @@
 #include "saver/settings/SettingsStore.h"
 #include "saver/setup/TSetup.h"
 #include "toolkit/win32/Application.h"
+#include "toolkit/win32/ComApartment.h"
 #include "toolkit/win32/Registry.h"
 
 namespace {
@@ -38,6 +40,9 @@ std::unique_ptr<win::Form> createMainWindow(ProcessState& state) {
 }
 
 int runMainWindow(ProcessState& state) {
+    // Screen readers ask the setup dialog's controls through COM.
+    std::optional<win::ComApartment> com;
+    if (state.runMode == RunMode::Setup) com.emplace();
     win::Application& app = win::Application::instance();
     // The window exists before the settings do: its creation must not read
     // them; its activation, which comes later, does.

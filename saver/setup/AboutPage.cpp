@@ -2,6 +2,7 @@
 
 #include "saver/setup/OpenWebLink.h"
 #include "saver/setup/SetupTexts.h"
+#include "saver/setup/WebLinks.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ AboutPage::AboutPage(win::TabSheet& sheet)
               {true, win::Alignment::Center}) {
     Image1.setAutoSize(true);
     Image1.loadIconResource(kAboutIcon);
+    Label14.setAddress(webLinkAddress(WebLink::ScreensaverPage));
     Label14.onClick = [this] { Label14Click(); };
 }
 

@@ -1,8 +1,8 @@
 #include "saver/setup/MonitorDrawing.h"
 
-#include "toolkit/graphics/Resampler.h"
-
 #include <algorithm>
+
+#include "toolkit/graphics/Resampler.h"
 
 namespace {
 

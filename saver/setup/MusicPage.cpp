@@ -20,6 +20,8 @@ MusicPage::MusicPage(win::TabSheet& sheet, Settings& settings)
     chkPlayMusic.onClick = [this] { chkPlayMusicClick(); };
     DriveComboBox1.onChange = [this] { DriveComboBox1Change(); };
     DirectoryListBox1.onChange = [this] { DirectoryListBox1Change(); };
+    DirectoryListBox1.setAccessibleName(SetupText::MusicFolderName);
+    DriveComboBox1.setAccessibleName(SetupText::MusicDriveName);
     win::setTabOrder({&DirectoryListBox1, &DriveComboBox1, &chkPlayMusic});
 }
 

@@ -23,6 +23,8 @@ PicturesPage::PicturesPage(win::TabSheet& sheet, Settings& settings)
       chkboxImagePreview1(sheet.handle(), {56, 248, 153, 17}, pictureCaption(1)),
       chkboxImagePreview2(sheet.handle(), {224, 248, 149, 17}, pictureCaption(2)) {
     btnPreviousPicture.setEnabled(false);
+    btnPreviousPicture.setAccessibleName(SetupText::PreviousPictureName);
+    btnNextPicture.setAccessibleName(SetupText::NextPictureName);
     chkboxImagePreview1.setChecked(true);
     chkboxImagePreview2.setChecked(true);
     btnNextPicture.onClick = [this] { btnNextPictureClick(); };

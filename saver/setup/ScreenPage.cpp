@@ -58,6 +58,13 @@ ScreenPage::ScreenPage(win::TabSheet& sheet, Settings& settings, RandomSource& r
     chkRandomImagePosition.onClick = [this] { rules_.chkRandomImagePositionClick(); };
     chkShowFlag.onClick = [this] { rules_.chkShowFlagClick(); };
     cmbStretchMode.onChange = [this] { rules_.cmbStretchModeChange(); };
+    // Each box's text is a label of its own beside it.
+    chkStretchImagesToFit.setAccessibleName(SetupText::ScaleImages);
+    chkRandomImagePosition.setAccessibleName(SetupText::RandomPositions);
+    chkShowFlag.setAccessibleName(SetupText::ShowFlag);
+    cmbStretchMode.setAccessibleName(SetupText::StretchModeName);
+    imgMonitor.setAccessibleName(SetupText::PreviewWindow);
+    imgMonitor.setDescription(SetupText::MonitorDescription);
     win::setTabOrder(
         {&chkStretchImagesToFit, &cmbStretchMode, &chkRandomImagePosition, &Panel1, &chkShowFlag});
 }

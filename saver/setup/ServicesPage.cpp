@@ -2,6 +2,7 @@
 
 #include "saver/setup/OpenWebLink.h"
 #include "saver/setup/SetupTexts.h"
+#include "saver/setup/WebLinks.h"
 #include "toolkit/win32/BmpResource.h"
 
 namespace {
@@ -26,6 +27,9 @@ ServicesPage::ServicesPage(win::TabSheet& sheet)
     Image2.setPicture(win::loadBmpResource(kStockPhotosPicture));
     Image3.setPicture(win::loadBmpResource(kPhotographyPicture));
     Image4.setPicture(win::loadBmpResource(kCustomSaverPicture));
+    Label18.setAddress(webLinkAddress(WebLink::StockPhotos));
+    Label19.setAddress(webLinkAddress(WebLink::Photography));
+    Label20.setAddress(webLinkAddress(WebLink::CustomScreensavers));
     Label18.onClick = [this] { Label18Click(); };
     Label19.onClick = [this] { Label19Click(); };
     Label20.onClick = [this] { Label20Click(); };

@@ -29,6 +29,11 @@ inline constexpr char FillInProportion[] = "In proportion, filling the screen";
 inline constexpr char WholeInProportion[] = "In proportion, the whole photograph";
 inline constexpr const char* StretchModes[] = {StretchToScreenShape, FillInProportion,
                                                WholeInProportion};
+// What a screen reader reads for the mode list, which has no label of its
+// own, and for the drawn monitor.
+inline constexpr char StretchModeName[] = "How scaled images fill the screen";
+inline constexpr char MonitorDescription[] =
+    "A monitor showing how the screensaver will display the pictures with these options";
 inline constexpr char LowResolutionWarning[] =
     "Your screen is set up with a small resolution. Thus, the images will be scaled to "
     "full-screen.";
@@ -43,6 +48,10 @@ inline constexpr char MusicHelp[] =
     "If you want to play your own MIDI music files, from what directory should I find them? "
     "If MIDI files can't be found in your chosen directory, the screensaver will play its "
     "internal MIDI files.";
+
+// What a screen reader reads for the music folder's list and drive box.
+inline constexpr char MusicFolderName[] = "Music folder";
+inline constexpr char MusicDriveName[] = "Music drive";
 
 // About
 inline constexpr char WebPageLink[] =
@@ -69,6 +78,9 @@ inline constexpr char ContainsSuffix[] = " pictures.";
 inline constexpr char PicturePrefix[] = "Picture ";
 inline constexpr char PreviousPicture[] = "<--";
 inline constexpr char NextPicture[] = "-->";
+// The arrows as a screen reader reads them.
+inline constexpr char PreviousPictureName[] = "Previous pictures";
+inline constexpr char NextPictureName[] = "Next pictures";
 
 // Trace text when the temporary pictures cannot be removed.
 inline constexpr char DeleteFailedTrace[] = "error deleting mini preview bmps";

@@ -15,6 +15,7 @@
 #include "saver/setup/TransitionsPage.h"
 #include "toolkit/win32/BmpResource.h"
 #include "toolkit/win32/Font.h"
+#include "toolkit/win32/HighContrast.h"
 #include "toolkit/win32/Registry.h"
 #include "toolkit/win32/controls/Button.h"
 #include "toolkit/win32/controls/Label.h"
@@ -164,8 +165,18 @@ void TSetup::FormClose() { deleteDialogPictures(); }
 
 void TSetup::setThemeColor() {
     win::Registry registry;
-    const DialogColour colour = dialogColour(registry, programPath());
+    const DialogColour colour = dialogColour(registry, programPath(), win::highContrastOn());
     setColor(colour == DialogColour::LunaPage ? kLunaPageColor : GetSysColor(COLOR_BTNFACE));
+}
+
+bool TSetup::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    // A scheme switched on or off shows at once, in the dialog's colour too.
+    if (message == WM_SYSCOLORCHANGE || message == WM_SETTINGCHANGE) {
+        setThemeColor();
+        RedrawWindow(handle(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
+    return win::Form::handleMessage(message, wParam, lParam, result);
 }
 
 void TSetup::timerRandomImageTimer() { screenPage_->redrawMonitor(); }

@@ -70,7 +70,9 @@ std::string themeFileName(RegistryAccess& registry) {
     return lowerCase(fileNamePart(themes.text(kDllName)));
 }
 
-DialogColour dialogColour(RegistryAccess& registry, const std::string& programPath) {
+DialogColour dialogColour(RegistryAccess& registry, const std::string& programPath,
+                          bool highContrast) {
+    if (highContrast) return DialogColour::ButtonFace;
     if (themesEnabled(registry, programPath) && themeFileName(registry) == kLunaStyle)
         return DialogColour::LunaPage;
     return DialogColour::ButtonFace;

@@ -20,6 +20,8 @@ bool themesEnabled(RegistryAccess& registry, const std::string& programPath);
 std::string themeFileName(RegistryAccess& registry);
 
 enum class DialogColour { ButtonFace, LunaPage };
-// Under Luna the dialog matches the style's tab pages; otherwise it keeps
-// the button face.
-DialogColour dialogColour(RegistryAccess& registry, const std::string& programPath);
+// Under Luna the dialog matches the style's tab pages; otherwise, and
+// always under a high-contrast scheme (whose colours the button face
+// follows), it keeps the button face.
+DialogColour dialogColour(RegistryAccess& registry, const std::string& programPath,
+                          bool highContrast = false);

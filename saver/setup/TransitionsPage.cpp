@@ -25,6 +25,8 @@ TransitionsPage::TransitionsPage(win::TabSheet& sheet, Settings& settings)
     for (const EffectRow& effect : kEffectTable) chklistTransEffects.addItem(effect.name);
     chklistTransEffects.onClick = [this] { chklistTransEffectsClick(); };
     spinWaitBetweenFrames.onChange = [this] { spinWaitBetweenFramesChange(); };
+    chklistTransEffects.setAccessibleName(SetupText::EffectsHeading);
+    spinWaitBetweenFrames.setAccessibleName(SetupText::PauseLabel);
     win::setTabOrder({&spinWaitBetweenFrames, &chklistTransEffects});
 }
 

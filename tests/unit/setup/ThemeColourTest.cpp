@@ -71,6 +71,16 @@ TEST(ThemeColour, OnlyLunaWithStylesOnForTheProgramGivesThePageColour) {
     }
 }
 
+TEST(ThemeColour, HighContrastKeepsTheButtonFaceEvenUnderLunaAndReadsNothing) {
+    MemoryRegistry luna = registryWith({Value::text("1"), kLuna});
+    EXPECT_EQ(dialogColour(luna, kProgram, true), DialogColour::ButtonFace);
+    EXPECT_FALSE(luna.keyOpen());
+    // A broken theme value cannot matter then.
+    MemoryRegistry broken = registryWith({Value::dword(1), kLuna});
+    EXPECT_EQ(dialogColour(broken, kProgram, true), DialogColour::ButtonFace);
+    EXPECT_EQ(dialogColour(luna, kProgram, false), DialogColour::LunaPage);
+}
+
 TEST(ThemeColour, FileNameIsTheLowerCaseLastPart) {
     MemoryRegistry registry = registryWith({Value::text("1"), kLuna});
     EXPECT_EQ(themeFileName(registry), "luna.msstyles");

@@ -89,4 +89,12 @@ bool Button::handleNotification(UINT message, WPARAM wParam, LPARAM, LRESULT& re
     return true;
 }
 
+AccessibleFacts Button::accessibleFacts(long child) const {
+    AccessibleFacts facts = Control::accessibleFacts(child);
+    if (!facts.name) facts.name = accessibleCaption(caption());
+    facts.role = ROLE_SYSTEM_PUSHBUTTON;
+    facts.state = accessibleBaseState() | (isDefault() ? STATE_SYSTEM_DEFAULT : 0);
+    return facts;
+}
+
 }  // namespace win

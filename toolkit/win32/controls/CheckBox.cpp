@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/win32/HighContrast.h"
+
 namespace win {
 
 namespace {
@@ -18,13 +20,23 @@ bool CheckBox::checked() const { return SendMessageA(handle(), BM_GETCHECK, 0, 0
 void CheckBox::setChecked(bool checked) {
     if (checked == this->checked()) return;
     SendMessageA(handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    notifyAccessible(EVENT_OBJECT_STATECHANGE, handle(), CHILDID_SELF);
     if (onClick) onClick();
+}
+
+AccessibleFacts CheckBox::accessibleFacts(long child) const {
+    AccessibleFacts facts = Control::accessibleFacts(child);
+    if (!facts.name) facts.name = accessibleCaption(caption());
+    facts.role = ROLE_SYSTEM_CHECKBUTTON;
+    facts.state = accessibleBaseState() | (checked() ? STATE_SYSTEM_CHECKED : 0);
+    return facts;
 }
 
 void CheckBox::drawFocusAroundBox() const {
     // Without a caption the system draws no focus rectangle: the box gets one.
     if (!focused() || GetWindowTextLengthA(handle()) > 0) return;
-    if (SendMessageA(handle(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) return;
+    if ((SendMessageA(handle(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) && !highContrastOn())
+        return;
     RECT client = {};
     GetClientRect(handle(), &client);
     const int box = GetSystemMetrics(SM_CYMENUCHECK);
@@ -66,6 +78,7 @@ bool CheckBox::handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LR
     switch (message) {
         case WM_COMMAND:
             if (HIWORD(wParam) != BN_CLICKED) return false;
+            notifyAccessible(EVENT_OBJECT_STATECHANGE, handle(), CHILDID_SELF);
             if (onClick) onClick();
             result = 0;
             return true;

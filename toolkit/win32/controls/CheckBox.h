@@ -26,6 +26,8 @@ public:
     void setCaption(const std::string& caption) { setWindowText(caption); }
     std::string caption() const { return windowText(); }
 
+    AccessibleFacts accessibleFacts(long child) const override;
+
 protected:
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;

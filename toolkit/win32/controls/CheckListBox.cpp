@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "toolkit/win32/VisualStyles.h"
+#include "toolkit/win32/WideText.h"
 #include "toolkit/win32/controls/ListItems.h"
 
 namespace win {
@@ -72,6 +73,15 @@ void CheckListBox::setChecked(int index, bool checked) {
     RECT item = {};
     SendMessageA(handle(), LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
     InvalidateRect(handle(), &item, FALSE);
+    notifyAccessible(EVENT_OBJECT_STATECHANGE, handle(), index + 1);
+}
+
+std::wstring CheckListBox::accessibleItemName(int index) const {
+    return wideFromAnsi(listBoxText(handle(), index));
+}
+
+long CheckListBox::accessibleItemMarks(int index) const {
+    return marks_[index] ? STATE_SYSTEM_CHECKED : 0;
 }
 
 int CheckListBox::selectedIndex() const {

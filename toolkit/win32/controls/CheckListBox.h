@@ -38,6 +38,9 @@ protected:
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool notified(WORD code) override;
     void drawItem(const DrawnItem& item) const override;
+    std::wstring accessibleItemName(int index) const override;
+    long accessibleItemRole() const override { return ROLE_SYSTEM_CHECKBUTTON; }
+    long accessibleItemMarks(int index) const override;
 
 private:
     void toggle(int index);

@@ -1,5 +1,6 @@
 #include "toolkit/win32/controls/ComboBox.h"
 
+#include "toolkit/win32/WideText.h"
 #include "toolkit/win32/controls/ListItems.h"
 
 namespace win {
@@ -58,6 +59,14 @@ bool ComboBox::handleNotification(UINT message, WPARAM wParam, LPARAM, LRESULT& 
     }
     result = 0;
     return true;
+}
+
+AccessibleFacts ComboBox::accessibleFacts(long child) const {
+    AccessibleFacts facts = Control::accessibleFacts(child);
+    facts.role = ROLE_SYSTEM_COMBOBOX;
+    facts.state = accessibleBaseState();
+    facts.value = selected_ < 0 ? std::wstring() : wideFromAnsi(items_[selected_]);
+    return facts;
 }
 
 }  // namespace win

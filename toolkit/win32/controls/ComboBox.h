@@ -33,6 +33,8 @@ public:
 
     void setBounds(const Bounds& bounds) override;
 
+    AccessibleFacts accessibleFacts(long child) const override;
+
 protected:
     bool handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 

@@ -7,6 +7,7 @@
 
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/Form.h"
+#include "toolkit/win32/WideText.h"
 
 namespace win {
 
@@ -144,6 +145,39 @@ HWND Control::placeAfter(HWND previous) {
     return handle();
 }
 
+void Control::setAccessibleName(const std::string& name) { accessibleName_ = name; }
+
+std::optional<std::wstring> Control::accessibleName() const {
+    if (accessibleName_.empty()) return std::nullopt;
+    return wideFromAnsi(accessibleName_);
+}
+
+std::wstring Control::accessibleCaption(const std::string& caption) {
+    std::string plain;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        plain += caption[i];
+    }
+    return wideFromAnsi(plain);
+}
+
+long Control::accessibleBaseState() const {
+    long state = 0;
+    if (!enabled()) state |= STATE_SYSTEM_UNAVAILABLE;
+    if (GetWindowLongA(handle(), GWL_STYLE) & WS_TABSTOP) state |= STATE_SYSTEM_FOCUSABLE;
+    if (focused()) state |= STATE_SYSTEM_FOCUSED;
+    if (!IsWindowVisible(handle())) state |= STATE_SYSTEM_INVISIBLE;
+    return state;
+}
+
+AccessibleFacts Control::accessibleFacts(long) const {
+    AccessibleFacts facts;
+    facts.name = accessibleName();
+    return facts;
+}
+
+bool Control::accessibleItemBounds(long, RECT&) const { return false; }
+
 bool Control::handleMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 bool Control::handleNotification(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
@@ -198,6 +232,9 @@ LRESULT CALLBACK Control::windowProc(HWND window, UINT message, WPARAM wParam, L
     if (message == WM_SETFOCUS)
         if (Form* form = Form::fromHandle(GetAncestor(window, GA_ROOT)))
             form->controlFocused(window);
+    if (message == WM_GETOBJECT &&
+        static_cast<LONG>(static_cast<DWORD>(lParam)) == static_cast<LONG>(OBJID_CLIENT))
+        if (const LRESULT answer = answerAccessibleObject(window, wParam)) return answer;
     LRESULT result = 0;
     bool handled = false;
     Application::instance().guarded(

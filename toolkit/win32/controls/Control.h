@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
+#include "toolkit/win32/Accessible.h"
 #include "toolkit/win32/Handles.h"
 
 namespace win {
@@ -59,6 +61,15 @@ public:
     // right after `previous`; returns its last window.
     virtual HWND placeAfter(HWND previous);
 
+    // The name a screen reader reads for the control, where its label is a
+    // window of its own (empty: the control's own text).
+    void setAccessibleName(const std::string& name);
+    // What a screen reader reads of the control (child 0) or of its items
+    // (1 .. accessibleItemCount()); the bounds of an item are on the screen.
+    virtual AccessibleFacts accessibleFacts(long child) const;
+    virtual long accessibleItemCount() const { return 0; }
+    virtual bool accessibleItemBounds(long child, RECT& screen) const;
+
 protected:
     Control(HWND parent, const Bounds& bounds, const char* className, const std::string& text,
             DWORD style, DWORD exStyle = 0, WindowTexts texts = WindowTexts::Ansi);
@@ -81,6 +92,14 @@ protected:
     // a spin edit); it must not outlive the control.
     void adopt(HWND window);
 
+    // The states every control shares: unavailable, focusable, focused.
+    long accessibleBaseState() const;
+    // The explicit name, or none.
+    std::optional<std::wstring> accessibleName() const;
+    // A caption as a screen reader reads it: without the marks of its keys
+    // ("&Ok" is "Ok"; "&&" is "&").
+    static std::wstring accessibleCaption(const std::string& caption);
+
     std::string windowText() const;
     void setWindowText(const std::string& text);
     // A font of the control's own, kept when the form's font changes.
@@ -95,6 +114,7 @@ private:
     WNDPROC classProc_ = nullptr;
     HWND adopted_ = nullptr;
     bool ownFont_ = false;
+    std::string accessibleName_;
 };
 
 // Fixes the tab order of sibling controls: the order given, through their z-order.

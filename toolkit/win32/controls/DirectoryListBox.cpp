@@ -72,6 +72,10 @@ std::string DirectoryListBox::item(int index) const {
     return entries_[index].name;
 }
 
+std::wstring DirectoryListBox::accessibleItemName(int index) const {
+    return wideFromUtf8(entries_[index].name);
+}
+
 int DirectoryListBox::selectedIndex() const {
     return static_cast<int>(SendMessageA(handle(), LB_GETCURSEL, 0, 0));
 }

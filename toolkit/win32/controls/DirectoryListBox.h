@@ -47,6 +47,7 @@ protected:
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool notified(WORD code) override;
     void drawItem(const DrawnItem& item) const override;
+    std::wstring accessibleItemName(int index) const override;
 
 private:
     friend class DriveComboBox;

@@ -107,6 +107,8 @@ std::string DriveComboBox::item(int index) const {
     return utf8FromWide(drives_[index].name);
 }
 
+std::wstring DriveComboBox::accessibleItemName(int index) const { return drives_[index].name; }
+
 void DriveComboBox::followList() {
     if (!list_) return;
     const char drive = list_->drive();

@@ -39,6 +39,7 @@ public:
 protected:
     bool notified(WORD code) override;
     void drawItem(const DrawnItem& item) const override;
+    std::wstring accessibleItemName(int index) const override;
 
 private:
     friend class DirectoryListBox;

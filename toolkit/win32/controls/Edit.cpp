@@ -1,5 +1,7 @@
 #include "toolkit/win32/controls/Edit.h"
 
+#include "toolkit/win32/WideText.h"
+
 namespace win {
 
 Edit::Edit(HWND parent, const Bounds& bounds, const std::string& text)
@@ -29,6 +31,14 @@ bool Edit::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
             return true;
         default: return false;
     }
+}
+
+AccessibleFacts Edit::accessibleFacts(long child) const {
+    AccessibleFacts facts = Control::accessibleFacts(child);
+    facts.role = ROLE_SYSTEM_TEXT;
+    facts.state = accessibleBaseState();
+    facts.value = wideFromAnsi(text());
+    return facts;
 }
 
 }  // namespace win

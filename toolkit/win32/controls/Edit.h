@@ -26,6 +26,8 @@ public:
 
     void selectAll();
 
+    AccessibleFacts accessibleFacts(long child) const override;
+
 protected:
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 

@@ -6,6 +6,7 @@
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/BitmapDrawing.h"
 #include "toolkit/win32/BmpResource.h"
+#include "toolkit/win32/WideText.h"
 
 namespace win {
 
@@ -87,6 +88,14 @@ bool Image::handleMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
             return true;
         default: return false;
     }
+}
+
+AccessibleFacts Image::accessibleFacts(long child) const {
+    AccessibleFacts facts = Control::accessibleFacts(child);
+    facts.role = ROLE_SYSTEM_GRAPHIC;
+    facts.state = accessibleBaseState() | STATE_SYSTEM_READONLY;
+    if (!description_.empty()) facts.description = wideFromAnsi(description_);
+    return facts;
 }
 
 }  // namespace win

@@ -34,6 +34,10 @@ public:
     void setAutoSize(bool autoSize) { autoSize_ = autoSize; }
     bool autoSize() const { return autoSize_; }
 
+    // What a screen reader reads as a description of the picture.
+    void setDescription(const std::string& description) { description_ = description; }
+    AccessibleFacts accessibleFacts(long child) const override;
+
 protected:
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
@@ -45,6 +49,7 @@ private:
     UniqueIcon icon_;
     SIZE iconSize_ = {};
     bool autoSize_ = false;
+    std::string description_;
 };
 
 }  // namespace win

@@ -1,5 +1,7 @@
 #include "toolkit/win32/controls/Label.h"
 
+#include "toolkit/win32/WideText.h"
+
 namespace win {
 
 namespace {
@@ -40,6 +42,14 @@ bool Label::handleNotification(UINT message, WPARAM wParam, LPARAM, LRESULT& res
     SetTextColor(dc, enabled() ? textColor() : GetSysColor(COLOR_GRAYTEXT));
     result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
     return true;
+}
+
+AccessibleFacts Label::accessibleFacts(long child) const {
+    AccessibleFacts facts = Control::accessibleFacts(child);
+    if (!facts.name) facts.name = wideFromAnsi(caption());
+    facts.role = ROLE_SYSTEM_STATICTEXT;
+    facts.state = accessibleBaseState() | STATE_SYSTEM_READONLY;
+    return facts;
 }
 
 }  // namespace win

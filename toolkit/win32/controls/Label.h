@@ -26,6 +26,8 @@ public:
     // A font of its own, kept when the form's font changes.
     void setFont(Font font);
 
+    AccessibleFacts accessibleFacts(long child) const override;
+
 protected:
     bool handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     // The text colour.

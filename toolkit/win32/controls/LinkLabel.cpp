@@ -1,5 +1,8 @@
 #include "toolkit/win32/controls/LinkLabel.h"
 
+#include "toolkit/win32/HighContrast.h"
+#include "toolkit/win32/WideText.h"
+
 namespace win {
 
 LinkLabel::LinkLabel(HWND parent, const Bounds& bounds, const std::string& caption,
@@ -37,6 +40,18 @@ bool LinkLabel::handleNotification(UINT message, WPARAM wParam, LPARAM lParam, L
         return true;
     }
     return Label::handleNotification(message, wParam, lParam, result);
+}
+
+COLORREF LinkLabel::textColor() const {
+    return highContrastOn() ? GetSysColor(COLOR_HOTLIGHT) : kLinkColor;
+}
+
+AccessibleFacts LinkLabel::accessibleFacts(long child) const {
+    AccessibleFacts facts = Label::accessibleFacts(child);
+    facts.role = ROLE_SYSTEM_LINK;
+    facts.state = accessibleBaseState() | STATE_SYSTEM_LINKED | STATE_SYSTEM_FOCUSABLE;
+    facts.value = wideFromAnsi(address_);
+    return facts;
 }
 
 }  // namespace win

@@ -21,13 +21,19 @@ public:
 
     void formFontChanged(HFONT font) override;
 
+    // The address a screen reader reads as the link's value.
+    void setAddress(const std::string& address) { address_ = address; }
+    AccessibleFacts accessibleFacts(long child) const override;
+
 protected:
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    COLORREF textColor() const override { return kLinkColor; }
+    // Under a high-contrast scheme, the scheme's colour for links.
+    COLORREF textColor() const override;
 
 private:
     std::optional<Font> underlined_;
+    std::string address_;
 };
 
 }  // namespace win

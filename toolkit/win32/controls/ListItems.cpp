@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "toolkit/win32/HighContrast.h"
 #include "toolkit/win32/WideText.h"
 
 namespace win {
@@ -23,7 +24,8 @@ std::string itemText(HWND window, int index, UINT lengthMessage, UINT textMessag
 
 // Until the keyboard is used the system may hide focus rectangles.
 bool showsFocus(const DRAWITEMSTRUCT& item) {
-    return (item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT);
+    return (item.itemState & ODS_FOCUS) &&
+           (!(item.itemState & ODS_NOFOCUSRECT) || highContrastOn());
 }
 
 }  // namespace
@@ -92,6 +94,7 @@ bool OwnerDrawnList::handleNotification(UINT message, WPARAM wParam, LPARAM lPar
                                         LRESULT& result) {
     switch (message) {
         case WM_COMMAND:
+            if (isListBox() && HIWORD(wParam) == LBN_SELCHANGE) announceSelection();
             if (!notified(HIWORD(wParam))) return false;
             result = 0;
             return true;
@@ -103,6 +106,62 @@ bool OwnerDrawnList::handleNotification(UINT message, WPARAM wParam, LPARAM lPar
         }
         default: return false;
     }
+}
+
+bool OwnerDrawnList::isListBox() const {
+    char name[16] = {};
+    GetClassNameA(handle(), name, sizeof name);
+    return lstrcmpiA(name, "ListBox") == 0;
+}
+
+void OwnerDrawnList::announceSelection() const {
+    const LRESULT selected = SendMessageA(handle(), LB_GETCURSEL, 0, 0);
+    if (selected < 0) return;
+    const long child = static_cast<long>(selected) + 1;
+    notifyAccessible(EVENT_OBJECT_SELECTION, handle(), child);
+    if (focused()) notifyAccessible(EVENT_OBJECT_FOCUS, handle(), child);
+}
+
+long OwnerDrawnList::accessibleItemCount() const { return isListBox() ? count() : 0; }
+
+bool OwnerDrawnList::accessibleItemBounds(long child, RECT& screen) const {
+    if (!isListBox() || child < 1 || child > count()) return false;
+    if (SendMessageA(handle(), LB_GETITEMRECT, child - 1, reinterpret_cast<LPARAM>(&screen)) ==
+        LB_ERR)
+        return false;
+    MapWindowPoints(handle(), nullptr, reinterpret_cast<POINT*>(&screen), 2);
+    return true;
+}
+
+AccessibleFacts OwnerDrawnList::accessibleFacts(long child) const {
+    AccessibleFacts facts;
+    if (child == CHILDID_SELF) {
+        facts = Control::accessibleFacts(child);
+        facts.role = isListBox() ? ROLE_SYSTEM_LIST : ROLE_SYSTEM_COMBOBOX;
+        facts.state = accessibleBaseState();
+        if (!isListBox()) {
+            const LRESULT chosen = SendMessageA(handle(), CB_GETCURSEL, 0, 0);
+            facts.value = chosen < 0 || chosen >= count()
+                              ? std::wstring()
+                              : accessibleItemName(static_cast<int>(chosen));
+        }
+        return facts;
+    }
+    const int index = static_cast<int>(child - 1);
+    facts.name = accessibleItemName(index);
+    facts.role = accessibleItemRole();
+    long state = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE | accessibleItemMarks(index);
+    if (SendMessageA(handle(), LB_GETCURSEL, 0, 0) == index) state |= STATE_SYSTEM_SELECTED;
+    if (focused() && SendMessageA(handle(), LB_GETCARETINDEX, 0, 0) == index)
+        state |= STATE_SYSTEM_FOCUSED;
+    RECT item = {};
+    RECT client = {};
+    GetClientRect(handle(), &client);
+    SendMessageA(handle(), LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+    if (item.bottom <= client.top || item.top >= client.bottom) state |= STATE_SYSTEM_OFFSCREEN;
+    if (!enabled()) state |= STATE_SYSTEM_UNAVAILABLE;
+    facts.state = state;
+    return facts;
 }
 
 }  // namespace win

@@ -53,13 +53,30 @@ class OwnerDrawnList : public Control {
 public:
     virtual int count() const = 0;
 
+    // A list box reads as a list whose children are its items; a drop-down
+    // list as a combo box showing the chosen item.
+    AccessibleFacts accessibleFacts(long child) const override;
+    long accessibleItemCount() const override;
+    bool accessibleItemBounds(long child, RECT& screen) const override;
+
 protected:
     using Control::Control;
+
+    // An item as a screen reader reads it; the mark of a check list adds to
+    // the states every item has.
+    virtual std::wstring accessibleItemName(int index) const = 0;
+    virtual long accessibleItemRole() const { return ROLE_SYSTEM_LISTITEM; }
+    virtual long accessibleItemMarks(int) const { return 0; }
 
     bool handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     // Returns true when it handled the notification.
     virtual bool notified(WORD code) = 0;
     virtual void drawItem(const DrawnItem& item) const = 0;
+
+private:
+    bool isListBox() const;
+    // The selected item (or the caret) moved: screen readers hear of it.
+    void announceSelection() const;
 };
 
 }  // namespace win

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "toolkit/win32/Application.h"
+#include "toolkit/win32/WideText.h"
 
 namespace win {
 
@@ -83,6 +84,14 @@ bool SpinEdit::handleNotification(UINT message, WPARAM wParam, LPARAM, LRESULT& 
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     result = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     return true;
+}
+
+AccessibleFacts SpinEdit::accessibleFacts(long child) const {
+    AccessibleFacts facts = Control::accessibleFacts(child);
+    facts.role = ROLE_SYSTEM_SPINBUTTON;
+    facts.state = accessibleBaseState();
+    facts.value = wideFromAnsi(std::to_string(value_));
+    return facts;
 }
 
 }  // namespace win

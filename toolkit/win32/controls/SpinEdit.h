@@ -27,6 +27,8 @@ public:
 
     void setEnabled(bool enabled) override;
 
+    AccessibleFacts accessibleFacts(long child) const override;
+
 protected:
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;

@@ -1,0 +1,304 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+// After windows.h, which they need.
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "saver/setup/SetupTexts.h"
+#include "saver/setup/WebLinks.h"
+#include "saver/transitions/EffectTable.h"
+#include "tests/win/support/AccessibleProbe.h"
+#include "tests/win/support/DialogProbe.h"
+#include "tests/win/support/Input.h"
+#include "tests/win/support/Process.h"
+#include "tests/win/support/RemoteControls.h"
+#include "tests/win/support/SaverRun.h"
+#include "tests/win/support/Wait.h"
+#include "tests/win/support/WindowProbe.h"
+#include "toolkit/win32/WideText.h"
+
+using namespace bench;
+
+namespace {
+
+enum Page { kScreen, kTransitions, kMusic, kAbout, kServices, kPictures };
+
+// The fifth effect is off, the others on.
+constexpr long kFifthEffect = 5;
+
+std::map<std::string, StoredValue> storedSettings() {
+    std::string effects(30, '1');
+    effects[kFifthEffect - 1] = '0';
+    return {
+        {"RandomImagePosition", StoredValue::dword(0)},
+        {"StretchImagesToFit", StoredValue::dword(1)},
+        {"WaitBetweenFrames", StoredValue::dword(9)},
+        {"PlayMusic", StoredValue::dword(0)},
+        {"MusicDir", StoredValue::text("c:\\")},
+        {"ShowFlag", StoredValue::dword(1)},
+        {"TransEffects", StoredValue::text(effects)},
+        {"ShowPictures", StoredValue::text(std::string(20, '1'))},
+    };
+}
+
+std::wstring wide(const std::string& text) { return win::wideFromAnsi(text); }
+
+// A control of a page: its class and place in its parent (left, top, right, bottom).
+struct Place {
+    int page;
+    const char* className;
+    gfx::Rect rect;
+};
+
+struct Expected {
+    const char* what;
+    Place place;
+    std::string name;
+    long role;
+};
+
+std::string webAddress(WebLink link) { return webLinkAddress(link); }
+
+class SetupAccessibility : public ::testing::Test {
+protected:
+    void SetUp() override {
+        run_ = std::make_unique<SaverRun>("a11y", storedSettings(), std::vector<std::string>{"/c"},
+                                          kSetupClass);
+        dialog_ = run_->window();
+        ASSERT_NE(dialog_, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return describe(dialog_).text == "Ostrelle Setup"; }));
+        waitForIdle();
+    }
+    void TearDown() override {
+        run_.reset();
+        productKey().deleteKey();
+    }
+
+    HWND tabs() const { return FindWindowExA(dialog_, nullptr, WC_TABCONTROLA, nullptr); }
+    HWND sheet(int page) const { return childrenOf(tabs()).at(page).handle; }
+    HWND control(const Place& place) const {
+        return descendantAt(sheet(place.page), place.className, place.rect);
+    }
+    HWND effects() const { return control({kTransitions, "ListBox", {8, 40, 417, 241}}); }
+    void showPage(int page) {
+        const RECT tab = tabRectangle(tabs(), page);
+        clickAt(tabs(), (tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+        ASSERT_TRUE(waitUntil([&] { return IsWindowVisible(sheet(page)) != FALSE; }));
+    }
+    void waitForIdle() { WaitForInputIdle(run_->process().handle(), kPatience.count()); }
+
+    // Whether the list's child comes to read checked (or unchecked).
+    bool itemStateBecomes(HWND list, long child, bool checked) {
+        return waitUntil([&] {
+            const auto item = readAccessible(list, child);
+            return item && ((item->state & STATE_SYSTEM_CHECKED) != 0) == checked;
+        });
+    }
+
+    ComThread com_;
+    std::unique_ptr<SaverRun> run_;
+    HWND dialog_ = nullptr;
+};
+
+TEST_F(SetupAccessibility, EveryControlReadsItsLabelAndRole) {
+    const std::vector<Expected> table = {
+        {"stretch box",
+         {kScreen, "Button", {144, 0, 161, 33}},
+         SetupText::ScaleImages,
+         ROLE_SYSTEM_CHECKBUTTON},
+        {"mode list",
+         {kScreen, "ComboBox", {160, 34, 417, 55}},
+         SetupText::StretchModeName,
+         ROLE_SYSTEM_COMBOBOX},
+        {"random box",
+         {kScreen, "Button", {144, 64, 161, 97}},
+         SetupText::RandomPositions,
+         ROLE_SYSTEM_CHECKBUTTON},
+        {"flag box",
+         {kScreen, "Button", {144, 112, 161, 145}},
+         SetupText::ShowFlag,
+         ROLE_SYSTEM_CHECKBUTTON},
+        {"effects",
+         {kTransitions, "ListBox", {8, 40, 417, 241}},
+         SetupText::EffectsHeading,
+         ROLE_SYSTEM_LIST},
+        {"seconds",
+         {kTransitions, "Edit", {8, 256, 81, 280}},
+         SetupText::PauseLabel,
+         ROLE_SYSTEM_SPINBUTTON},
+        {"music box",
+         {kMusic, "Button", {8, 16, 177, 33}},
+         "Check here to play music.",
+         ROLE_SYSTEM_CHECKBUTTON},
+        {"folders",
+         {kMusic, "ListBox", {32, 136, 417, 281}},
+         SetupText::MusicFolderName,
+         ROLE_SYSTEM_LIST},
+        {"drives",
+         {kMusic, "ComboBox", {32, 112, 417, 133}},
+         SetupText::MusicDriveName,
+         ROLE_SYSTEM_COMBOBOX},
+        {"web page link",
+         {kAbout, "Static", {8, 256, 425, 289}},
+         SetupText::WebPageLink,
+         ROLE_SYSTEM_LINK},
+        {"stock photos link",
+         {kServices, "Static", {88, 80, 425, 95}},
+         webLinkCaption(WebLink::StockPhotos),
+         ROLE_SYSTEM_LINK},
+        {"photography link",
+         {kServices, "Static", {88, 176, 425, 191}},
+         webLinkCaption(WebLink::Photography),
+         ROLE_SYSTEM_LINK},
+        {"custom savers link",
+         {kServices, "Static", {88, 272, 417, 287}},
+         webLinkCaption(WebLink::CustomScreensavers),
+         ROLE_SYSTEM_LINK},
+        {"previous",
+         {kPictures, "Button", {8, 152, 41, 177}},
+         SetupText::PreviousPictureName,
+         ROLE_SYSTEM_PUSHBUTTON},
+        {"next",
+         {kPictures, "Button", {392, 152, 425, 177}},
+         SetupText::NextPictureName,
+         ROLE_SYSTEM_PUSHBUTTON},
+    };
+    for (const Expected& row : table) {
+        HWND window = control(row.place);
+        ASSERT_NE(window, nullptr) << row.what;
+        const auto reading = readAccessible(window);
+        ASSERT_TRUE(reading) << row.what << " gives no object of its own";
+        EXPECT_EQ(reading->name, wide(row.name)) << row.what;
+        EXPECT_EQ(reading->role, row.role) << row.what;
+    }
+    for (const char* caption : {"&Ok", "&Cancel", "&Test"}) {
+        const auto reading = readAccessible(descendantWithText(dialog_, caption));
+        ASSERT_TRUE(reading) << caption;
+        EXPECT_EQ(reading->name, wide(std::string(caption).substr(1))) << caption;
+        EXPECT_EQ(reading->role, ROLE_SYSTEM_PUSHBUTTON) << caption;
+    }
+}
+
+TEST_F(SetupAccessibility, LinksGiveTheirAddressesAndTheMonitorIsAGraphic) {
+    const std::vector<std::pair<Place, WebLink>> links = {
+        {{kAbout, "Static", {8, 256, 425, 289}}, WebLink::ScreensaverPage},
+        {{kServices, "Static", {88, 80, 425, 95}}, WebLink::StockPhotos},
+        {{kServices, "Static", {88, 176, 425, 191}}, WebLink::Photography},
+        {{kServices, "Static", {88, 272, 417, 287}}, WebLink::CustomScreensavers},
+    };
+    for (const auto& [place, link] : links) {
+        const auto reading = readAccessible(control(place));
+        ASSERT_TRUE(reading);
+        EXPECT_EQ(reading->value, wide(webAddress(link)));
+        EXPECT_TRUE(reading->state & STATE_SYSTEM_LINKED);
+    }
+    HWND monitor = descendantAt(sheet(kScreen), "TQvPicture", {1, 1, 106, 106});
+    ASSERT_NE(monitor, nullptr);
+    const auto reading = readAccessible(monitor);
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->role, ROLE_SYSTEM_GRAPHIC);
+    EXPECT_EQ(reading->name, wide(SetupText::PreviewWindow));
+    EXPECT_EQ(reading->description, wide(SetupText::MonitorDescription));
+}
+
+TEST_F(SetupAccessibility, CheckBoxesReadTheirState) {
+    const auto stretch = readAccessible(control({kScreen, "Button", {144, 0, 161, 33}}));
+    const auto random = readAccessible(control({kScreen, "Button", {144, 64, 161, 97}}));
+    ASSERT_TRUE(stretch && random);
+    EXPECT_TRUE(stretch->state & STATE_SYSTEM_CHECKED);
+    EXPECT_FALSE(random->state & STATE_SYSTEM_CHECKED);
+}
+
+TEST_F(SetupAccessibility, EffectListHasThirtyNamedCheckItems) {
+    const auto list = readAccessible(effects());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->childCount, static_cast<long>(kEffectTable.size()));
+    for (long child = 1; child <= list->childCount; ++child) {
+        const auto item = readAccessible(effects(), child);
+        ASSERT_TRUE(item) << child;
+        EXPECT_EQ(item->name, wide(kEffectTable[child - 1].name)) << child;
+        EXPECT_EQ(item->role, ROLE_SYSTEM_CHECKBUTTON) << child;
+        EXPECT_EQ((item->state & STATE_SYSTEM_CHECKED) != 0, child != kFifthEffect) << child;
+        EXPECT_TRUE(item->state & STATE_SYSTEM_SELECTABLE) << child;
+        EXPECT_TRUE(item->state & STATE_SYSTEM_FOCUSABLE) << child;
+    }
+    // The list shows a dozen or so of them: the last lies below its edge.
+    const auto last = readAccessible(effects(), list->childCount);
+    EXPECT_TRUE(last->state & STATE_SYSTEM_OFFSCREEN);
+    EXPECT_FALSE(readAccessible(effects(), 1)->state & STATE_SYSTEM_OFFSCREEN);
+}
+
+TEST_F(SetupAccessibility, AClickOnTheFifthBoxChecksAndSelectsItAndTellsListeners) {
+    const WinEventListener listener(run_->process().id(), EVENT_OBJECT_FOCUS,
+                                    EVENT_OBJECT_STATECHANGE);
+    showPage(kTransitions);
+    const RECT item = listItemRectangle(effects(), kFifthEffect - 1);
+    waitForIdle();
+    clickAt(effects(), item.left + 8, (item.top + item.bottom) / 2);
+    ASSERT_TRUE(itemStateBecomes(effects(), kFifthEffect, true));
+    EXPECT_TRUE(waitUntil(
+        [&] { return listener.heard(EVENT_OBJECT_STATECHANGE, effects(), kFifthEffect); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return listener.heard(EVENT_OBJECT_SELECTION, effects(), kFifthEffect); }));
+    const auto fifth = readAccessible(effects(), kFifthEffect);
+    EXPECT_TRUE(fifth->state & STATE_SYSTEM_SELECTED);
+    // Space on the selected item takes the mark away again.
+    PostMessageA(effects(), WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_TRUE(itemStateBecomes(effects(), kFifthEffect, false));
+}
+
+TEST_F(SetupAccessibility, PictureBoxesReadTheirPicturesNames) {
+    for (const Place& place : {Place{kPictures, "Button", {56, 248, 209, 265}},
+                               Place{kPictures, "Button", {224, 248, 373, 265}}}) {
+        HWND box = control(place);
+        ASSERT_NE(box, nullptr);
+        const std::string caption = describe(box).text;
+        ASSERT_FALSE(caption.empty());
+        const auto reading = readAccessible(box);
+        ASSERT_TRUE(reading);
+        EXPECT_EQ(reading->name, wide(caption));
+        EXPECT_EQ(reading->role, ROLE_SYSTEM_CHECKBUTTON);
+        EXPECT_TRUE(reading->state & STATE_SYSTEM_CHECKED);
+    }
+}
+
+TEST(JoinListAccessibility, EveryControlReadsItsNameAndRole) {
+    const ComThread com;
+    Process program = Process::start(programFolder() + "joinlist.exe", {});
+    HWND window = waitForWindowOf(program.id(), "Tfrm");
+    ASSERT_NE(window, nullptr);
+    struct Row {
+        const char* className;
+        const char* text;
+        std::wstring name;
+        long role;
+    };
+    const std::vector<Row> table = {
+        {"Edit", nullptr, L"Your e-mail address", ROLE_SYSTEM_TEXT},
+        {"Button", "&Subscribe", L"Subscribe", ROLE_SYSTEM_PUSHBUTTON},
+        {"Button", "&Cancel", L"Cancel", ROLE_SYSTEM_PUSHBUTTON},
+        {"TQvPicture", nullptr, L"", ROLE_SYSTEM_GRAPHIC},
+    };
+    for (const Row& row : table) {
+        HWND control = FindWindowExA(window, nullptr, row.className, row.text);
+        for (HWND panel = FindWindowExA(window, nullptr, nullptr, nullptr); !control && panel;
+             panel = FindWindowExA(window, panel, nullptr, nullptr))
+            control = FindWindowExA(panel, nullptr, row.className, row.text);
+        ASSERT_NE(control, nullptr) << row.className;
+        const auto reading = readAccessible(control);
+        ASSERT_TRUE(reading) << row.className;
+        if (!row.name.empty()) {
+            EXPECT_EQ(reading->name, row.name) << row.className;
+        }
+        EXPECT_EQ(reading->role, row.role) << row.className;
+    }
+}
+
+}  // namespace
