@@ -41,7 +41,8 @@ struct ScaledScreen {
     JpegPictureDecoder decoder;
     TransitionEngine engine{pictures, settings, random, decoder};
 
-    ScaledScreen(std::int64_t width, std::int64_t height, ScaleMode mode = ScaleMode::ToScreenShape) {
+    ScaledScreen(std::int64_t width, std::int64_t height,
+                 ScaleMode mode = ScaleMode::ToScreenShape) {
         pictures.screen.resize(static_cast<int>(width), static_cast<int>(height));
         pictures.flags = gfx::loadBmpFile(kFlags);
         settings.StretchImagesToFit = 1;
@@ -69,6 +70,22 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// Prepares the photograph ahead as the pause hands out its slices; counts
+// them and keeps the longest. Returns the seconds they took together.
+double prepareAheadInSlices(TransitionEngine& engine, double& slices, double& longestSlice) {
+    engine.prepareAhead(kPhotograph);
+    double whole = 0;
+    for (bool more = true; more;) {
+        const Clock::time_point start = Clock::now();
+        more = engine.prepareAheadSlice();
+        const double t = secondsSince(start);
+        slices += 1;
+        longestSlice = std::max(longestSlice, t);
+        whole += t;
+    }
+    return whole;
+}
+
 // The tick that starts a transition to a stretched photograph with the flag
 // (a wipe, whose own start is a few fields): with the picture prepared on
 // the spot (arg 0), as before, or ahead during the pause (arg 1). Counters
@@ -84,15 +101,7 @@ void startTick(benchmark::State& state) {
     for (auto _ : state) {
         engine.finish();
         if (ahead) {
-            engine.prepareAhead(kPhotograph);
-            for (bool more = true; more;) {
-                const Clock::time_point start = Clock::now();
-                more = engine.prepareAheadSlice();
-                const double t = secondsSince(start);
-                slices += 1;
-                longestSlice = std::max(longestSlice, t);
-                sliceSeconds += t;
-            }
+            sliceSeconds += prepareAheadInSlices(engine, slices, longestSlice);
         }
         const Clock::time_point start = Clock::now();
         engine.startEffect(13, kPhotograph);
@@ -123,17 +132,7 @@ void preparationAhead(benchmark::State& state) {
     double slices = 0;
     double longestSlice = 0;
     for (auto _ : state) {
-        engine.prepareAhead(kPhotograph);
-        double whole = 0;
-        for (bool more = true; more;) {
-            const Clock::time_point start = Clock::now();
-            more = engine.prepareAheadSlice();
-            const double t = secondsSince(start);
-            slices += 1;
-            longestSlice = std::max(longestSlice, t);
-            whole += t;
-        }
-        state.SetIterationTime(whole);
+        state.SetIterationTime(prepareAheadInSlices(engine, slices, longestSlice));
     }
     state.counters["slices"] = slices / static_cast<double>(state.iterations());
     state.counters["longest_slice_ms"] = longestSlice * 1e3;

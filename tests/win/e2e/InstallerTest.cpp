@@ -1,8 +1,9 @@
-#include "tests/win/e2e/InstallerFixture.h"
-
 #include <psapi.h>
 #include <shellapi.h>
 #include <shobjidl.h>
+
+#include "tests/win/e2e/InstallerFixture.h"
+#include "toolkit/win32/WideText.h"
 
 using namespace bench;
 using namespace bench::installing;
@@ -65,15 +66,6 @@ std::wstring shortcutTarget(const std::wstring& path) {
     }
     link->Release();
     return target;
-}
-
-// Whether the ANSI functions would see question marks in it.
-bool ansiFormLosesLetters(const std::wstring& path) {
-    char ansi[MAX_PATH] = {};
-    BOOL lost = FALSE;
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path.c_str(), -1, ansi, MAX_PATH, nullptr,
-                        &lost);
-    return lost != FALSE;
 }
 
 // The short form of a folder, which the ANSI functions can name.
@@ -260,7 +252,7 @@ TEST_F(Installer, ChosenFolderTakesTheProgramsAndGoesWithThem) {
 }
 
 TEST_F(Installer, FolderNamedInLettersOutsideTheCodePageTakesTheProgramsAndTheSaverIsMadeActive) {
-    ASSERT_TRUE(ansiFormLosesLetters(kForeignChosenFolder)) << "the code page has these letters";
+    ASSERT_FALSE(win::exactAnsiFromWide(kForeignChosenFolder)) << "the code page has these letters";
     // Without its final backslash, as a user types it.
     const std::wstring folder = kForeignChosenFolder.substr(0, kForeignChosenFolder.size() - 1);
     ASSERT_EQ(run(wide(installer()), {L"/S", L"/D=" + folder}), 0u);

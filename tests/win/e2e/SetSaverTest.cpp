@@ -14,6 +14,7 @@
 #include "tests/win/support/ScreensaverState.h"
 #include "tests/win/support/TempFolder.h"
 #include "toolkit/win32/Handles.h"
+#include "toolkit/win32/WideText.h"
 
 using namespace bench;
 
@@ -46,15 +47,6 @@ std::wstring longPathOf(const std::wstring& path) {
     wchar_t buffer[MAX_PATH] = {};
     const DWORD length = GetLongPathNameW(path.c_str(), buffer, MAX_PATH);
     return length > 0 && length < MAX_PATH ? std::wstring(buffer, length) : std::wstring();
-}
-
-// Whether the ANSI functions would see question marks in it.
-bool ansiFormLosesLetters(const std::wstring& path) {
-    char ansi[MAX_PATH] = {};
-    BOOL lost = FALSE;
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path.c_str(), -1, ansi, MAX_PATH, nullptr,
-                        &lost);
-    return lost != FALSE;
 }
 
 // A screensaver file in kForeignFolder, removed with the folder at the end.
@@ -144,7 +136,7 @@ TEST_F(SetSaver, SetsATimeOutOfFiveSecondsOnlyWhereThereWasNoneAndSwitchesTheSav
 TEST_F(SetSaver, FindsAFileNamedInLettersOutsideTheCodePageAndWritesItsShortForm) {
     const ForeignSaver saver;
     ASSERT_TRUE(saver.exists());
-    ASSERT_TRUE(ansiFormLosesLetters(saver.path())) << "the code page has these letters";
+    ASSERT_FALSE(win::exactAnsiFromWide(saver.path())) << "the code page has these letters";
     writeScreensaverState({"OTHER.SCR", 600, false});
     EXPECT_EQ(run(std::vector<std::wstring>{saver.path()}), 0u);
 
