@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "saver/settings/SettingsStore.h"
+#include "tests/unit/settings/CompleteKey.h"
 #include "tests/unit/settings/MemoryRegistry.h"
 
 namespace {
@@ -17,42 +18,10 @@ using Write = MemoryRegistry::Write;
 using Values = std::map<std::string, Value>;
 using Names = std::set<std::string, std::less<>>;
 
-auto fields(const Settings& s) {
-    return std::tie(s.RandomImagePosition, s.StretchImagesToFit, s.WaitBetweenFrames, s.PlayMusic,
-                    s.MusicDir, s.ShowFlag, s.TransEffects, s.ShowPictures, s.StretchMode,
-                    s.AllMonitors);
-}
-
 // The user's own complete key, every value unlike its default.
-Values ownValues() {
-    return {
-        {"RandomImagePosition", Value::dword(0)},
-        {"StretchImagesToFit", Value::dword(1)},
-        {"WaitBetweenFrames", Value::dword(12)},
-        {"PlayMusic", Value::dword(0)},
-        {"MusicDir", Value::text("d:\\music")},
-        {"ShowFlag", Value::dword(0)},
-        {"TransEffects", Value::text("101")},
-        {"ShowPictures", Value::text("01100000000000000001")},
-        {"StretchMode", Value::dword(2)},
-        {"AllMonitors", Value::dword(0)},
-    };
-}
+Values ownValues() { return completeKey(0, 1); }
 
-Settings ownRecord() {
-    Settings s;
-    s.RandomImagePosition = 0;
-    s.StretchImagesToFit = 1;
-    s.WaitBetweenFrames = 12;
-    s.PlayMusic = 0;
-    s.MusicDir = "d:\\music\\";
-    s.ShowFlag = 0;
-    s.TransEffects = "101";
-    s.ShowPictures = "01100000000000000001";
-    s.StretchMode = ScaleMode::WholePhotograph;
-    s.AllMonitors = 0;
-    return s;
-}
+Settings ownRecord() { return completeRecord(0, 1); }
 
 void store(MemoryRegistry& registry, const char* path, const Values& values) {
     registry.addKey(path);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "saver/settings/SettingsStore.h"
+#include "tests/unit/settings/CompleteKey.h"
 #include "tests/unit/settings/MemoryRegistry.h"
 
 namespace {
@@ -14,45 +15,12 @@ namespace {
 using Value = MemoryRegistry::Value;
 using Write = MemoryRegistry::Write;
 
-auto fields(const Settings& s) {
-    return std::tie(s.RandomImagePosition, s.StretchImagesToFit, s.WaitBetweenFrames, s.PlayMusic,
-                    s.MusicDir, s.ShowFlag, s.TransEffects, s.ShowPictures, s.StretchMode,
-                    s.AllMonitors);
-}
-
 Write written(const std::string& name, const Value& value) { return {ProductKeyPath, name, value}; }
 
-// A complete, valid key whose values all differ from the defaults, so a value
-// replaced by mistake shows in the record.
-std::map<std::string, Value> storedValues() {
-    return {
-        {"RandomImagePosition", Value::dword(1)},
-        {"StretchImagesToFit", Value::dword(0)},
-        {"WaitBetweenFrames", Value::dword(12)},
-        {"PlayMusic", Value::dword(0)},
-        {"MusicDir", Value::text("d:\\music")},
-        {"ShowFlag", Value::dword(0)},
-        {"TransEffects", Value::text("101")},
-        {"ShowPictures", Value::text("01100000000000000001")},
-        {"StretchMode", Value::dword(2)},
-        {"AllMonitors", Value::dword(0)},
-    };
-}
+// Random placement on and stretching off, unlike their defaults.
+std::map<std::string, Value> storedValues() { return completeKey(1, 0); }
 
-Settings storedRecord() {
-    Settings s;
-    s.RandomImagePosition = 1;
-    s.StretchImagesToFit = 0;
-    s.WaitBetweenFrames = 12;
-    s.PlayMusic = 0;
-    s.MusicDir = "d:\\music\\";
-    s.ShowFlag = 0;
-    s.TransEffects = "101";
-    s.ShowPictures = "01100000000000000001";
-    s.StretchMode = ScaleMode::WholePhotograph;
-    s.AllMonitors = 0;
-    return s;
-}
+Settings storedRecord() { return completeRecord(1, 0); }
 
 void store(MemoryRegistry& registry, const std::map<std::string, Value>& values) {
     registry.addKey(ProductKeyPath);
