@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <shlobj.h>
+#include <shobjidl.h>
 
 #include <iterator>
 #include <set>
@@ -155,6 +156,32 @@ inline std::string longPath(const std::string& path) {
 }
 
 // The wizard's Next button, which says Install or Finish on those pages.
+struct Shortcut {
+    std::string target;
+    std::string arguments;
+};
+
+// What a .lnk file starts, read through the shell's own interface.
+inline Shortcut readShortcut(const std::string& path) {
+    Shortcut shortcut;
+    IShellLinkA* link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                reinterpret_cast<void**>(&link))))
+        return shortcut;
+    IPersistFile* file = nullptr;
+    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+        if (SUCCEEDED(file->Load(wide(path).c_str(), STGM_READ))) {
+            char text[MAX_PATH] = {};
+            if (SUCCEEDED(link->GetPath(text, MAX_PATH, nullptr, 0))) shortcut.target = text;
+            char arguments[MAX_PATH] = {};
+            if (SUCCEEDED(link->GetArguments(arguments, MAX_PATH))) shortcut.arguments = arguments;
+        }
+        file->Release();
+    }
+    link->Release();
+    return shortcut;
+}
+
 inline bool nextButtonSays(HWND wizard, const std::string& text) {
     const HWND next = GetDlgItem(wizard, IDOK);
     return next && IsWindowEnabled(next) && describe(next).text == text;

@@ -1,8 +1,9 @@
+#include "tests/win/e2e/InstallerFixture.h"
+
 #include <psapi.h>
 #include <shellapi.h>
 #include <shobjidl.h>
 
-#include "tests/win/e2e/InstallerFixture.h"
 #include "toolkit/win32/WideText.h"
 
 using namespace bench;
@@ -18,33 +19,6 @@ std::string programOf(HWND window) {
     char path[MAX_PATH] = {};
     if (!process || !GetModuleFileNameExA(process.get(), nullptr, path, MAX_PATH)) return "";
     return path;
-}
-
-struct Shortcut {
-    std::string target;
-    std::string arguments;
-};
-
-// What a .lnk file starts, read through the shell's own interface.
-Shortcut readShortcut(const std::string& path) {
-    Shortcut shortcut;
-    IShellLinkA* link = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                reinterpret_cast<void**>(&link))))
-        return shortcut;
-    IPersistFile* file = nullptr;
-    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-        std::wstring widePath(path.begin(), path.end());
-        if (SUCCEEDED(file->Load(widePath.c_str(), STGM_READ))) {
-            char text[MAX_PATH] = {};
-            if (SUCCEEDED(link->GetPath(text, MAX_PATH, nullptr, 0))) shortcut.target = text;
-            char arguments[MAX_PATH] = {};
-            if (SUCCEEDED(link->GetArguments(arguments, MAX_PATH))) shortcut.arguments = arguments;
-        }
-        file->Release();
-    }
-    link->Release();
-    return shortcut;
 }
 
 // The long path of the file a .lnk file starts, in all its letters.

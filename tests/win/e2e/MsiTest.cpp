@@ -73,31 +73,6 @@ std::vector<std::string> entryVersions() {
     return versions;
 }
 
-struct Shortcut {
-    std::string target;
-    std::string arguments;
-};
-
-Shortcut readShortcut(const std::string& path) {
-    Shortcut shortcut;
-    IShellLinkA* link = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                reinterpret_cast<void**>(&link))))
-        return shortcut;
-    IPersistFile* file = nullptr;
-    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-        if (SUCCEEDED(file->Load(wide(path).c_str(), STGM_READ))) {
-            char text[MAX_PATH] = {};
-            if (SUCCEEDED(link->GetPath(text, MAX_PATH, nullptr, 0))) shortcut.target = text;
-            char arguments[MAX_PATH] = {};
-            if (SUCCEEDED(link->GetArguments(arguments, MAX_PATH))) shortcut.arguments = arguments;
-        }
-        file->Release();
-    }
-    link->Release();
-    return shortcut;
-}
-
 // The message box a process shows, or null.
 HWND messageBoxOf(DWORD processId) {
     for (const WindowInfo& window : topLevelWindowsOf(processId))
