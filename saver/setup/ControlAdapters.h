@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "saver/setup/EffectList.h"
 #include "saver/setup/OptionBox.h"
 #include "saver/setup/OptionChoice.h"
@@ -47,8 +49,16 @@ public:
     int count() const override { return list_.count(); }
     bool checked(int index) const override { return list_.checked(index); }
     void setChecked(int index, bool checked) override { list_.setChecked(index, checked); }
-    void setEnabled(bool enabled) override { list_.setEnabled(enabled); }
+    // Windows takes the focus from a window it disables: the list that had
+    // it gets it back when enabled again, or the keyboard would be lost after
+    // every click and arrow key there.
+    void setEnabled(bool enabled) override {
+        if (!enabled) hadFocus_ = list_.focused();
+        list_.setEnabled(enabled);
+        if (enabled && std::exchange(hadFocus_, false)) list_.setFocus();
+    }
 
 private:
     win::CheckListBox& list_;
+    bool hadFocus_ = false;
 };

@@ -24,6 +24,9 @@ TransitionsPage::TransitionsPage(win::TabSheet& sheet, Settings& settings)
     chklistTransEffects.setItemHeight(kEffectItemHeight);
     for (const EffectRow& effect : kEffectTable) chklistTransEffects.addItem(effect.name);
     chklistTransEffects.onClick = [this] { chklistTransEffectsClick(); };
+    // A mark changed by Space is no click: recorded all the same, or OK
+    // would store the list as it was before the key.
+    chklistTransEffects.onClickCheck = [this] { chklistTransEffectsClick(); };
     spinWaitBetweenFrames.onChange = [this] { spinWaitBetweenFramesChange(); };
     chklistTransEffects.setAccessibleName(SetupText::EffectsHeading);
     spinWaitBetweenFrames.setAccessibleName(SetupText::PauseLabel);

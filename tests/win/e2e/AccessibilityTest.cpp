@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "tests/win/support/RemoteControls.h"
 #include "tests/win/support/SaverRun.h"
 #include "tests/win/support/Wait.h"
+#include "tests/win/support/WideFolder.h"
 #include "tests/win/support/WindowProbe.h"
 #include "toolkit/win32/WideText.h"
 
@@ -68,8 +70,9 @@ std::string webAddress(WebLink link) { return webLinkAddress(link); }
 
 class SetupAccessibility : public ::testing::Test {
 protected:
-    void SetUp() override {
-        run_ = std::make_unique<SaverRun>("a11y", storedSettings(), std::vector<std::string>{"/c"},
+    void SetUp() override { open(storedSettings()); }
+    void open(const std::map<std::string, StoredValue>& settings) {
+        run_ = std::make_unique<SaverRun>("a11y", settings, std::vector<std::string>{"/c"},
                                           kSetupClass);
         dialog_ = run_->window();
         ASSERT_NE(dialog_, nullptr);
@@ -99,6 +102,14 @@ protected:
         return waitUntil([&] {
             const auto item = readAccessible(list, child);
             return item && ((item->state & STATE_SYSTEM_CHECKED) != 0) == checked;
+        });
+    }
+
+    // Whether the effects' child comes to read focused.
+    bool itemGetsFocus(long child) {
+        return waitUntil([&] {
+            const auto item = readAccessible(effects(), child);
+            return item && (item->state & STATE_SYSTEM_FOCUSED);
         });
     }
 
@@ -254,6 +265,38 @@ TEST_F(SetupAccessibility, AClickOnTheFifthBoxChecksAndSelectsItAndTellsListener
     EXPECT_TRUE(itemStateBecomes(effects(), kFifthEffect, false));
 }
 
+// The list keeps the keyboard through clicks, arrows and Space, its focused
+// item is told to listeners, and what Space marked is what OK stores.
+TEST_F(SetupAccessibility, TheEffectListKeepsTheFocusItsItemTellsItAndSpaceIsSaved) {
+    const WinEventListener listener(run_->process().id(), EVENT_OBJECT_FOCUS,
+                                    EVENT_OBJECT_STATECHANGE);
+    showPage(kTransitions);
+    const RECT item = listItemRectangle(effects(), kFifthEffect - 1);
+    waitForIdle();
+    clickAt(effects(), item.right - 40, (item.top + item.bottom) / 2);
+    ASSERT_TRUE(itemGetsFocus(kFifthEffect));
+    EXPECT_TRUE(
+        waitUntil([&] { return listener.heard(EVENT_OBJECT_FOCUS, effects(), kFifthEffect); }));
+    EXPECT_EQ(focusInThreadOf(dialog_), effects());
+
+    pressKey(VK_SPACE);
+    ASSERT_TRUE(itemStateBecomes(effects(), kFifthEffect, true));
+    pressKey(VK_DOWN);
+    const long sixth = kFifthEffect + 1;
+    ASSERT_TRUE(itemGetsFocus(sixth));
+    EXPECT_TRUE(waitUntil([&] { return listener.heard(EVENT_OBJECT_FOCUS, effects(), sixth); }));
+    EXPECT_FALSE(readAccessible(effects(), kFifthEffect)->state & STATE_SYSTEM_FOCUSED);
+    pressKey(VK_SPACE);
+    ASSERT_TRUE(itemStateBecomes(effects(), sixth, false));
+    EXPECT_EQ(focusInThreadOf(dialog_), effects());
+
+    pressKeys({VK_MENU, 'O'});
+    ASSERT_TRUE(run_->ended());
+    std::string saved(30, '1');
+    saved[sixth - 1] = '0';
+    EXPECT_EQ(productKey().read("TransEffects")->asText(), saved);
+}
+
 TEST_F(SetupAccessibility, PictureBoxesReadTheirPicturesNames) {
     for (const Place& place : {Place{kPictures, "Button", {56, 248, 209, 265}},
                                Place{kPictures, "Button", {224, 248, 373, 265}}}) {
@@ -267,6 +310,40 @@ TEST_F(SetupAccessibility, PictureBoxesReadTheirPicturesNames) {
         EXPECT_EQ(reading->role, ROLE_SYSTEM_CHECKBUTTON);
         EXPECT_TRUE(reading->state & STATE_SYSTEM_CHECKED);
     }
+}
+
+// The music folder with folders in it, one named in other letters.
+class FolderListAccessibility : public SetupAccessibility {
+protected:
+    void SetUp() override {
+        std::map<std::string, StoredValue> settings = storedSettings();
+        settings["MusicDir"] = StoredValue::text("C:\\a11y music");
+        open(settings);
+    }
+    HWND folders() const { return control({kMusic, "ListBox", {32, 136, 417, 281}}); }
+
+    const WideFolder music_{L"C:\\a11y music\\"};
+    const WideFolder marches_{music_.file(L"Марши\\")};
+    const WideFolder walks_{music_.file(L"walks\\")};
+};
+
+TEST_F(FolderListAccessibility, ItemsReadTheFoldersNamesAndTheOpenOneIsSelected) {
+    const auto list = readAccessible(folders());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->childCount, 4);
+    std::vector<std::wstring> names;
+    for (long child = 1; child <= list->childCount; ++child) {
+        const auto item = readAccessible(folders(), child);
+        ASSERT_TRUE(item) << child;
+        EXPECT_EQ(item->role, ROLE_SYSTEM_LISTITEM) << child;
+        EXPECT_EQ((item->state & STATE_SYSTEM_SELECTED) != 0, child == 2) << child;
+        names.push_back(item->name);
+    }
+    EXPECT_EQ(CharLowerW(names[0].data()), std::wstring(L"c:\\"));
+    EXPECT_EQ(names[1], L"a11y music");
+    std::sort(names.begin() + 2, names.end());
+    EXPECT_EQ(names[2], L"walks");
+    EXPECT_EQ(names[3], L"Марши");
 }
 
 TEST(JoinListAccessibility, EveryControlReadsItsNameAndRole) {

@@ -89,7 +89,9 @@ int CheckListBox::selectedIndex() const {
 }
 
 void CheckListBox::toggle(int index) {
-    if (index >= 0 && index < count()) setChecked(index, !marks_[index]);
+    if (index < 0 || index >= count()) return;
+    setChecked(index, !marks_[index]);
+    if (onClickCheck) onClickCheck();
 }
 
 void CheckListBox::mousePressed(LPARAM lParam) {

@@ -11,13 +11,14 @@ namespace win {
 // A list with a check box before every item.
 // onClick runs on every mouse click in the list and on every change of the
 // selected item, by mouse or keyboard. A click on an item's box, or space,
-// toggles the item's mark; the toggle itself runs nothing (a click runs
-// onClick as any click does). setChecked runs nothing.
+// toggles the item's mark and runs onClickCheck (a click then runs onClick
+// as any click does). setChecked runs nothing.
 class CheckListBox : public OwnerDrawnList {
 public:
     CheckListBox(HWND parent, const Bounds& bounds);
 
     std::function<void()> onClick;
+    std::function<void()> onClickCheck;
 
     void setItemHeight(int height);
     int itemHeight() const;

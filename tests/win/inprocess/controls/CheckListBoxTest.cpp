@@ -9,18 +9,20 @@
 
 namespace {
 
-// The effect list as the setup dialog fills it; onClick writes down the
-// marks it sees.
+// The effect list as the setup dialog fills it; onClick and onClickCheck
+// write down the marks they see.
 class EffectList : public testing::Test {
 protected:
     bench::ControlHost host;
     win::CheckListBox list{host.handle(), {8, 40, 409, 201}};
     std::vector<std::string> clicks;
+    std::vector<std::string> checks;
 
     EffectList() {
         list.setItemHeight(15);
         for (int i = 1; i <= 30; ++i) list.addItem("Effect " + std::to_string(i));
         list.onClick = [this] { clicks.push_back(marks()); };
+        list.onClickCheck = [this] { checks.push_back(marks()); };
     }
 
     std::string marks() const {
@@ -56,6 +58,7 @@ TEST_F(EffectList, SetCheckedRunsNothing) {
     EXPECT_FALSE(list.checked(5));
     bench::settle();
     EXPECT_TRUE(clicks.empty());
+    EXPECT_TRUE(checks.empty());
 }
 
 class OutOfRange : public EffectList, public testing::WithParamInterface<int> {};
@@ -81,14 +84,16 @@ TEST_F(EffectList, AClickOnAnItemsTextSelectsItAndRunsOnClick) {
     bench::settle();
     EXPECT_EQ(list.selectedIndex(), 4);
     EXPECT_EQ(clicks, std::vector<std::string>{std::string(30, '0')});
+    EXPECT_TRUE(checks.empty());
 }
 
-TEST_F(EffectList, AClickOnAnItemsBoxTogglesItBeforeOnClickRuns) {
+TEST_F(EffectList, AClickOnAnItemsBoxTogglesItBeforeOnClickCheckAndOnClickRun) {
     std::string expected(30, '0');
     expected[2] = '1';
     bench::clickAt(list.handle(), onBox(2));
     ASSERT_TRUE(bench::pumpUntil([&] { return !clicks.empty(); }));
     bench::settle();
+    EXPECT_EQ(checks, std::vector<std::string>{expected});
     EXPECT_EQ(clicks, std::vector<std::string>{expected});
 }
 
@@ -108,7 +113,7 @@ TEST_F(EffectList, AKeyThatMovesTheSelectionRunsOnClick) {
     EXPECT_EQ(list.selectedIndex(), 4);
 }
 
-TEST_F(EffectList, SpaceTogglesTheSelectedItemWithoutOnClick) {
+TEST_F(EffectList, SpaceTogglesTheSelectedItemWithOnClickCheckAlone) {
     bench::clickAt(list.handle(), onText(9));
     ASSERT_TRUE(bench::pumpUntil([&] { return clicks.size() == 1; }));
     bench::pressKey(VK_SPACE);
@@ -117,6 +122,9 @@ TEST_F(EffectList, SpaceTogglesTheSelectedItemWithoutOnClick) {
     ASSERT_TRUE(bench::pumpUntil([&] { return !list.checked(9); }));
     bench::settle();
     EXPECT_EQ(clicks.size(), 1u);
+    std::string marked(30, '0');
+    marked[9] = '1';
+    EXPECT_EQ(checks, (std::vector<std::string>{marked, std::string(30, '0')}));
     EXPECT_EQ(list.selectedIndex(), 9);
 }
 
