@@ -5,6 +5,7 @@
 #include "joinlist/AddressCheck.h"
 #include "joinlist/SignUpUrl.h"
 #include "toolkit/win32/Application.h"
+#include "toolkit/win32/HighContrast.h"
 #include "toolkit/win32/MessageDialog.h"
 
 namespace {
@@ -68,7 +69,7 @@ void Tfrm::FormCreate() {
     setFont(win::Font(kFontFace, kFontHeight));
 
     Panel1.emplace(handle(), win::Bounds{160, 0, 337, 313}, win::Bevel::Space);
-    Panel1->setColor(kWhite);
+    colourTextPanel();
     const win::LabelStyle wrapped{.wordWrap = true};
     Label1.emplace(Panel1->handle(), win::Bounds{16, 16, 305, 81}, kHeading, wrapped);
     Label1->setFont(win::Font(kFontFace, kHeadingFontHeight, true));
@@ -97,6 +98,14 @@ void Tfrm::FormCreate() {
 }
 
 void Tfrm::FormActivate() { edtEmailAddress->setFocus(); }
+
+void Tfrm::FormColoursChanged() { colourTextPanel(); }
+
+// The texts are in the window text colour: under a high-contrast scheme
+// they stand on the scheme's window colour, as white would hide white text.
+void Tfrm::colourTextPanel() {
+    Panel1->setColor(win::highContrastOn() ? GetSysColor(COLOR_WINDOW) : kWhite);
+}
 
 void Tfrm::edtEmailAddressClick() {
     if (edtEmailAddress->text() == kPlaceholder) edtEmailAddress->setText("");

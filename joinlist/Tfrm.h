@@ -16,8 +16,10 @@ protected:
     CreateParams createParams() const override;
     void FormCreate() override;
     void FormActivate() override;
+    void FormColoursChanged() override;
 
 private:
+    void colourTextPanel();
     void Button1Click();
     void Button2Click();
     void edtEmailAddressClick();

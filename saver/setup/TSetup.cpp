@@ -169,15 +169,8 @@ void TSetup::setThemeColor() {
     setColor(colour == DialogColour::LunaPage ? kLunaPageColor : GetSysColor(COLOR_BTNFACE));
 }
 
-bool TSetup::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    // A scheme switched on or off shows at once, in the dialog's colour too.
-    if (message == WM_SYSCOLORCHANGE || message == WM_SETTINGCHANGE) {
-        setThemeColor();
-        RedrawWindow(handle(), nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-    }
-    return win::Form::handleMessage(message, wParam, lParam, result);
-}
+// A scheme switched on or off shows at once, in the dialog's colour too.
+void TSetup::FormColoursChanged() { setThemeColor(); }
 
 void TSetup::timerRandomImageTimer() { screenPage_->redrawMonitor(); }
 

@@ -37,7 +37,7 @@ protected:
     void FormCreate() override;
     void FormActivate() override;
     void FormClose() override;
-    bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void FormColoursChanged() override;
 
 private:
     void dddClick();

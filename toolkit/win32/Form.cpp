@@ -178,6 +178,22 @@ void Form::setFocus() {
     SetFocus(target ? target : handle());
 }
 
+void Form::coloursChanged(UINT message) {
+    // Only top-level windows are told; the common controls among the
+    // children keep colours of their own until they are told too.
+    if (message == WM_SYSCOLORCHANGE)
+        EnumChildWindows(
+            handle(),
+            [](HWND child, LPARAM) {
+                SendMessageA(child, WM_SYSCOLORCHANGE, 0, 0);
+                return TRUE;
+            },
+            0);
+    Application::instance().guarded([this] { FormColoursChanged(); });
+    RedrawWindow(handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 void Form::paintBackground(HDC dc) {
     RECT area = {};
     GetClipBox(dc, &area);
@@ -203,6 +219,10 @@ bool Form::handleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
             close();
             result = 0;
             return true;
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE:
+            coloursChanged(message);
+            return false;
         // The session ends: the process may be ended as soon as this
         // returns, so the form closes (and cleans up) now.
         case WM_ENDSESSION:

@@ -94,6 +94,10 @@ protected:
     // modally has closed.
     virtual void FormActivate() {}
     virtual void FormClose() {}
+    // Runs when the system's colours or settings change (a high-contrast
+    // scheme switched on or off): a form that chose colours of its own
+    // chooses again. Every control is redrawn after it.
+    virtual void FormColoursChanged() {}
 
     // Messages the form handles itself; return true when handled.
     virtual bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -102,6 +106,7 @@ private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void activated(WPARAM wParam);
+    void coloursChanged(UINT message);
     void paintBackground(HDC dc);
     void endModal();
 

@@ -338,6 +338,20 @@ TEST_F(SetupHandlers, ThemeColourFollowsTheStyleSettings) {
     }
 }
 
+// A scheme switched while the dialog is open (here in its own process,
+// where the system's colours change at once) recolours the dialog at once.
+TEST_F(SetupHandlers, ChangedSystemColoursRecolourTheOpenDialog) {
+    open({});
+    const int element = COLOR_BTNFACE;
+    const COLORREF saved = GetSysColor(element);
+    const COLORREF scheme = RGB(0, 0, 0) == saved ? RGB(1, 2, 3) : RGB(0, 0, 0);
+    SetSysColors(1, &element, &scheme);
+    const COLORREF shown = dialog_->color();
+    SetSysColors(1, &element, &saved);
+    EXPECT_EQ(shown, scheme);
+    EXPECT_EQ(dialog_->color(), saved);
+}
+
 TEST_F(SetupHandlers, OkWritesTheRecordsNineValuesCreatingTheKey) {
     open({});
     process_.settings.MusicDir = "e:\\songs";
