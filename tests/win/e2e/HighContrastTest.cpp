@@ -42,7 +42,7 @@ constexpr std::array<COLORREF, kColourCount> kHighContrastBlack = {
     RGB(0, 0, 0),       RGB(26, 235, 255),  RGB(0, 0, 0),       RGB(0, 0, 0),
     RGB(128, 128, 128), RGB(63, 242, 63),   RGB(255, 255, 255), RGB(0, 0, 0),
     RGB(255, 255, 255), RGB(0, 0, 0),       RGB(192, 192, 192), RGB(255, 255, 255),
-    RGB(0, 0, 0),       RGB(255, 255, 0),   RGB(0, 0, 0),       RGB(0, 0, 0),
+    RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(255, 255, 0),   RGB(0, 0, 0),
     RGB(0, 0, 0),       RGB(128, 0, 128),   RGB(0, 0, 0),
 };
 
@@ -127,6 +127,16 @@ std::set<gfx::Pixel> coloursIn(const gfx::Bitmap& shot, int top, int bottom, int
         for (int x = std::max(left, 0); x < std::min(right, shot.width()); ++x)
             colours.insert(shot.row(y)[x]);
     return colours;
+}
+
+std::string describeColours(const std::set<gfx::Pixel>& colours) {
+    std::string text;
+    char one[16];
+    for (const gfx::Pixel pixel : colours) {
+        snprintf(one, sizeof one, " %06x", pixel);
+        text += one;
+    }
+    return text;
 }
 
 // Whether these are the colours of text in one colour over another: both,
@@ -246,6 +256,16 @@ TEST_F(HighContrastDialog, TheEffectListDrawsInTheSchemesColoursOnly) {
 
 TEST_F(HighContrastDialog, TheFolderListDrawsInTheSchemesColoursBesideItsIcons) {
     showPage(kMusic);
+    // The music box's caption, right of its box, in the scheme's text.
+    HWND musicBox = descendantAt(sheet(kMusic), "Button", {8, 16, 177, 33});
+    ASSERT_NE(musicBox, nullptr);
+    std::set<gfx::Pixel> caption;
+    EXPECT_TRUE(waitUntil([&] {
+        const gfx::Bitmap box = captureWindow(musicBox);
+        caption = coloursIn(box, 0, box.height(), 20, box.width());
+        return textOn(caption, COLOR_WINDOWTEXT, COLOR_BTNFACE);
+    })) << describeColours(caption);
+
     HWND folders = descendantAt(sheet(kMusic), "ListBox", {32, 136, 417, 281});
     ASSERT_NE(folders, nullptr);
     const LRESULT count = SendMessageA(folders, LB_GETCOUNT, 0, 0);

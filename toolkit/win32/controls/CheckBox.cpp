@@ -87,6 +87,9 @@ bool CheckBox::handleNotification(UINT message, WPARAM wParam, LPARAM lParam, LR
             const auto dc = reinterpret_cast<HDC>(wParam);
             paintParentBackground(reinterpret_cast<HWND>(lParam), dc);
             SetBkMode(dc, TRANSPARENT);
+            // The button draws its caption in the colour set here: the
+            // scheme's, as the labels' (black would vanish on a dark scheme).
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
             result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
             return true;
         }
