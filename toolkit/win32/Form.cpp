@@ -220,9 +220,7 @@ bool Form::handleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
             result = 0;
             return true;
         case WM_SYSCOLORCHANGE:
-        case WM_SETTINGCHANGE:
-            coloursChanged(message);
-            return false;
+        case WM_SETTINGCHANGE: coloursChanged(message); return false;
         // The session ends: the process may be ended as soon as this
         // returns, so the form closes (and cleans up) now.
         case WM_ENDSESSION:
