@@ -35,6 +35,11 @@ BOOL CALLBACK collectEnabledWindow(HWND window, LPARAM context) {
     return TRUE;
 }
 
+BOOL CALLBACK tellColoursChanged(HWND child, LPARAM) {
+    SendMessageA(child, WM_SYSCOLORCHANGE, 0, 0);
+    return TRUE;
+}
+
 }  // namespace
 
 void Form::CreateParams::centerOnScreen(int clientWidth, int clientHeight) {
@@ -181,14 +186,7 @@ void Form::setFocus() {
 void Form::coloursChanged(UINT message) {
     // Only top-level windows are told; the common controls among the
     // children keep colours of their own until they are told too.
-    if (message == WM_SYSCOLORCHANGE)
-        EnumChildWindows(
-            handle(),
-            [](HWND child, LPARAM) {
-                SendMessageA(child, WM_SYSCOLORCHANGE, 0, 0);
-                return TRUE;
-            },
-            0);
+    if (message == WM_SYSCOLORCHANGE) EnumChildWindows(handle(), tellColoursChanged, 0);
     Application::instance().guarded([this] { FormColoursChanged(); });
     RedrawWindow(handle(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
