@@ -21,6 +21,7 @@
 #include "tests/win/support/Process.h"
 #include "tests/win/support/RemoteControls.h"
 #include "tests/win/support/SaverRun.h"
+#include "tests/win/support/SetupDialog.h"
 #include "tests/win/support/Wait.h"
 #include "tests/win/support/WideFolder.h"
 #include "tests/win/support/WindowProbe.h"
@@ -38,16 +39,8 @@ constexpr long kFifthEffect = 5;
 std::map<std::string, StoredValue> storedSettings() {
     std::string effects(30, '1');
     effects[kFifthEffect - 1] = '0';
-    return {
-        {"RandomImagePosition", StoredValue::dword(0)},
-        {"StretchImagesToFit", StoredValue::dword(1)},
-        {"WaitBetweenFrames", StoredValue::dword(9)},
-        {"PlayMusic", StoredValue::dword(0)},
-        {"MusicDir", StoredValue::text("c:\\")},
-        {"ShowFlag", StoredValue::dword(1)},
-        {"TransEffects", StoredValue::text(effects)},
-        {"ShowPictures", StoredValue::text(std::string(20, '1'))},
-    };
+    return completeSettings(
+        {{"MusicDir", StoredValue::text("c:\\")}, {"TransEffects", StoredValue::text(effects)}});
 }
 
 std::wstring wide(const std::string& text) { return win::wideFromAnsi(text); }
@@ -74,27 +67,20 @@ protected:
     void open(const std::map<std::string, StoredValue>& settings) {
         run_ = std::make_unique<SaverRun>("a11y", settings, std::vector<std::string>{"/c"},
                                           kSetupClass);
+        ASSERT_TRUE(setupDialogReady(*run_));
         dialog_ = run_->window();
-        ASSERT_NE(dialog_, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return describe(dialog_).text == "Ostrelle Setup"; }));
-        waitForIdle();
     }
     void TearDown() override {
         run_.reset();
         productKey().deleteKey();
     }
 
-    HWND tabs() const { return FindWindowExA(dialog_, nullptr, WC_TABCONTROLA, nullptr); }
-    HWND sheet(int page) const { return childrenOf(tabs()).at(page).handle; }
+    HWND sheet(int page) const { return setupSheet(dialog_, page); }
     HWND control(const Place& place) const {
         return descendantAt(sheet(place.page), place.className, place.rect);
     }
     HWND effects() const { return control({kTransitions, "ListBox", {8, 40, 417, 241}}); }
-    void showPage(int page) {
-        const RECT tab = tabRectangle(tabs(), page);
-        clickAt(tabs(), (tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
-        ASSERT_TRUE(waitUntil([&] { return IsWindowVisible(sheet(page)) != FALSE; }));
-    }
+    void showPage(int page) { ASSERT_TRUE(showSetupPage(dialog_, page)); }
     void waitForIdle() { WaitForInputIdle(run_->process().handle(), kPatience.count()); }
 
     // Whether the list's child comes to read checked (or unchecked).

@@ -1,8 +1,6 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
-// After windows.h, which it needs.
-#include <commctrl.h>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +18,7 @@
 #include "tests/win/support/RemoteControls.h"
 #include "tests/win/support/SaverRun.h"
 #include "tests/win/support/ScreenPixels.h"
+#include "tests/win/support/SetupDialog.h"
 #include "tests/win/support/Wait.h"
 #include "tests/win/support/WideFolder.h"
 #include "tests/win/support/WindowProbe.h"
@@ -171,16 +170,9 @@ std::pair<int, int> foreignColumns(const gfx::Bitmap& shot, const RECT& item) {
 }
 
 std::map<std::string, StoredValue> storedSettings() {
-    return {
-        {"RandomImagePosition", StoredValue::dword(0)},
-        {"StretchImagesToFit", StoredValue::dword(1)},
-        {"WaitBetweenFrames", StoredValue::dword(9)},
-        {"PlayMusic", StoredValue::dword(1)},
-        {"MusicDir", StoredValue::text("C:\\hc music")},
-        {"ShowFlag", StoredValue::dword(1)},
-        {"TransEffects", StoredValue::text("10" + std::string(28, '1'))},
-        {"ShowPictures", StoredValue::text(std::string(20, '1'))},
-    };
+    return completeSettings({{"PlayMusic", StoredValue::dword(1)},
+                             {"MusicDir", StoredValue::text("C:\\hc music")},
+                             {"TransEffects", StoredValue::text("10" + std::string(28, '1'))}});
 }
 
 class HighContrastDialog : public ::testing::Test {
@@ -188,23 +180,16 @@ protected:
     void SetUp() override {
         run_ = std::make_unique<SaverRun>("contrast", storedSettings(),
                                           std::vector<std::string>{"/c"}, kSetupClass);
+        ASSERT_TRUE(setupDialogReady(*run_));
         dialog_ = run_->window();
-        ASSERT_NE(dialog_, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return describe(dialog_).text == "Ostrelle Setup"; }));
-        WaitForInputIdle(run_->process().handle(), kPatience.count());
     }
     void TearDown() override {
         run_.reset();
         productKey().deleteKey();
     }
 
-    HWND tabs() const { return FindWindowExA(dialog_, nullptr, WC_TABCONTROLA, nullptr); }
-    HWND sheet(int page) const { return childrenOf(tabs()).at(page).handle; }
-    void showPage(int page) {
-        const RECT tab = tabRectangle(tabs(), page);
-        clickAt(tabs(), (tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
-        ASSERT_TRUE(waitUntil([&] { return IsWindowVisible(sheet(page)) != FALSE; }));
-    }
+    HWND sheet(int page) const { return setupSheet(dialog_, page); }
+    void showPage(int page) { ASSERT_TRUE(showSetupPage(dialog_, page)); }
 
     // Waits until the list shows its items' text (and the selection's band
     // when one is selected) in the scheme's colours, then takes its picture.

@@ -155,7 +155,6 @@ inline std::string longPath(const std::string& path) {
     return length > 0 && length < MAX_PATH ? std::string(full, length) : path;
 }
 
-// The wizard's Next button, which says Install or Finish on those pages.
 struct Shortcut {
     std::string target;
     std::string arguments;
@@ -182,6 +181,25 @@ inline Shortcut readShortcut(const std::string& path) {
     return shortcut;
 }
 
+// A shortcut an installer makes: its file, what it starts, and with what.
+struct ExpectedShortcut {
+    std::string path;
+    std::string target;
+    std::string arguments;
+};
+
+// Each starts what it should (the target compared in its long form, and
+// neither compared by case).
+inline void expectShortcuts(const std::vector<ExpectedShortcut>& shortcuts) {
+    for (const ExpectedShortcut& expected : shortcuts) {
+        SCOPED_TRACE(expected.path);
+        const Shortcut shortcut = readShortcut(expected.path);
+        EXPECT_EQ(lower(longPath(shortcut.target)), lower(expected.target));
+        EXPECT_EQ(lower(shortcut.arguments), lower(expected.arguments));
+    }
+}
+
+// The wizard's Next button, which says Install or Finish on those pages.
 inline bool nextButtonSays(HWND wizard, const std::string& text) {
     const HWND next = GetDlgItem(wizard, IDOK);
     return next && IsWindowEnabled(next) && describe(next).text == text;

@@ -124,22 +124,12 @@ TEST_F(Installer, SilentInstallMakesAStartMenuFolderOfTheSettingsAndTheSignUp) {
     EXPECT_EQ(entriesOf(startMenuFolder()),
               (std::set<std::string>{kSettingsShortcut, kSignUpShortcut}));
     // And the one the user's shell starts to make the saver active.
-    const struct {
-        std::string path;
-        std::string target;
-        std::string arguments;
-    } shortcuts[] = {
+    expectShortcuts({
         {startMenuFolder() + kSettingsShortcut, installedSaver(), "/c"},
         {startMenuFolder() + kSignUpShortcut, installFolder() + "joinlist.exe", ""},
         {installFolder() + kMakeActiveShortcut, installFolder() + "setsaver.exe",
          "\"" + installedSaver() + "\""},
-    };
-    for (const auto& expected : shortcuts) {
-        SCOPED_TRACE(expected.path);
-        const Shortcut shortcut = readShortcut(expected.path);
-        EXPECT_EQ(lower(longPath(shortcut.target)), lower(expected.target));
-        EXPECT_EQ(lower(shortcut.arguments), lower(expected.arguments));
-    }
+    });
 }
 
 TEST_F(Installer, SilentInstallListsItsUninstallerInAppsAndFeatures) {

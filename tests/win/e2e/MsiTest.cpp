@@ -155,20 +155,10 @@ TEST_F(MsiPackage, SilentInstallMakesTheStartMenuFolderAndTheAppsAndFeaturesEntr
 
     EXPECT_EQ(entriesOf(packageStartMenuFolder()),
               (std::set<std::string>{kSettingsShortcut, kSignUpShortcut}));
-    const struct {
-        std::string path;
-        std::string target;
-        std::string arguments;
-    } shortcuts[] = {
+    expectShortcuts({
         {packageStartMenuFolder() + kSettingsShortcut, installedSaver(), "/c"},
         {packageStartMenuFolder() + kSignUpShortcut, installFolder() + "joinlist.exe", ""},
-    };
-    for (const auto& expected : shortcuts) {
-        SCOPED_TRACE(expected.path);
-        const Shortcut shortcut = readShortcut(expected.path);
-        EXPECT_EQ(lower(longPath(shortcut.target)), lower(expected.target));
-        EXPECT_EQ(lower(shortcut.arguments), lower(expected.arguments));
-    }
+    });
 
     const std::vector<std::string> products = installedProducts();
     ASSERT_EQ(products.size(), 1u);

@@ -20,6 +20,7 @@
 #include "tests/win/support/RemoteControls.h"
 #include "tests/win/support/SaverRun.h"
 #include "tests/win/support/ScreenPixels.h"
+#include "tests/win/support/SetupDialog.h"
 #include "tests/win/support/TempFolder.h"
 #include "tests/win/support/UrlRecorder.h"
 #include "tests/win/support/Wait.h"
@@ -45,22 +46,6 @@ const std::string kModeTexts[] = {"Stretched to the screen's shape",
 // The mode list of the Screen page: under the stretch box's text.
 constexpr gfx::Rect kModeListPlace{160, 34, 417, 55};
 
-// A complete stored key; tests change what they look at.
-std::map<std::string, StoredValue> storedSettings(std::map<std::string, StoredValue> changes = {}) {
-    std::map<std::string, StoredValue> values = {
-        {"RandomImagePosition", StoredValue::dword(0)},
-        {"StretchImagesToFit", StoredValue::dword(1)},
-        {"WaitBetweenFrames", StoredValue::dword(9)},
-        {"PlayMusic", StoredValue::dword(0)},
-        {"MusicDir", StoredValue::text("c:\\no such music")},
-        {"ShowFlag", StoredValue::dword(1)},
-        {"TransEffects", StoredValue::text(std::string(30, '1'))},
-        {"ShowPictures", StoredValue::text(std::string(20, '1'))},
-    };
-    for (auto& [name, value] : changes) values[name] = value;
-    return values;
-}
-
 // "Музыка".
 const std::wstring kCyrillicMusic = L"\u041c\u0443\u0437\u044b\u043a\u0430";
 
@@ -70,7 +55,8 @@ std::wstring listText(HWND list, int index) {
     const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, index, 0);
     if (length < 0) return {};
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const LRESULT copied = SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    const LRESULT copied =
+        SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
     text.resize(copied < 0 ? 0 : static_cast<std::size_t>(copied));
     return text;
 }
@@ -102,25 +88,17 @@ protected:
     }
 
     // qv.scr /c with these settings stored, once its activation has filled it.
-    void open(const std::map<std::string, StoredValue>& settings = storedSettings()) {
+    void open(const std::map<std::string, StoredValue>& settings = completeSettings()) {
         run_.reset();  // the run before takes its folder and settings with it
         run_ = std::make_unique<SaverRun>("setup", settings, std::vector<std::string>{"/c"},
                                           kSetupClass);
+        ASSERT_TRUE(setupDialogReady(*run_));
         dialog_ = run_->window();
-        ASSERT_NE(dialog_, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return describe(dialog_).text == "Ostrelle Setup"; }));
-        // The caption comes halfway through the activation: wait for its end.
-        waitForIdle();
     }
 
-    HWND tabs() const { return FindWindowExA(dialog_, nullptr, WC_TABCONTROLA, nullptr); }
-    HWND sheet(int page) const { return childrenOf(tabs()).at(page).handle; }
-
-    void showPage(int page) {
-        const RECT tab = tabRectangle(tabs(), page);
-        clickAt(tabs(), (tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
-        ASSERT_TRUE(waitUntil([&] { return IsWindowVisible(sheet(page)) != FALSE; }));
-    }
+    HWND tabs() const { return setupTabs(dialog_); }
+    HWND sheet(int page) const { return setupSheet(dialog_, page); }
+    void showPage(int page) { ASSERT_TRUE(showSetupPage(dialog_, page)); }
 
     // A control of a page by its class and place (left, top, width, height).
     HWND control(int page, const char* className, int left, int top, int width, int height) const {
@@ -191,7 +169,7 @@ TEST_F(SetupDialog, ShowsItsCaptionSizeFrameAndSixPages) {
 }
 
 TEST_F(SetupDialog, EnterSavesAllNineValuesCreatingTheKeyEscSavesNothing) {
-    const auto stored = storedSettings(
+    const auto stored = completeSettings(
         {{"WaitBetweenFrames", StoredValue::dword(1)}, {"StretchMode", StoredValue::dword(2)}});
     open(stored);
     productKey().deleteKey();
@@ -250,7 +228,7 @@ TEST_F(SetupDialog, SettingsFixedByPolicyShowDisabledAndOkKeepsTheUsersOwn) {
     const PolicyKeys policy(
         {{"ShowFlag", StoredValue::dword(0)}, {"WaitBetweenFrames", StoredValue::dword(2)}},
         {{"ShowFlag", StoredValue::dword(1)}});
-    const auto stored = storedSettings({{"StretchMode", StoredValue::dword(1)}});
+    const auto stored = completeSettings({{"StretchMode", StoredValue::dword(1)}});
     open(stored);
     HWND flag = control(kScreen, "Button", 144, 112, 17, 33);
     EXPECT_FALSE(checked(flag));
@@ -473,7 +451,7 @@ TEST_F(SetupKeys, TheModeListShowsTheStoredModeAndOkWritesTheOneChosenWithTheArr
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto stored = storedSettings();
+        auto stored = completeSettings();
         if (c.stored) stored.insert({"StretchMode", *c.stored});
         open(stored);
         ASSERT_NE(modeList(), nullptr);
@@ -513,7 +491,7 @@ TEST_F(SetupDialog, ABadStretchModeShowsAsTheFirstModeAndStaysUntilOk) {
                                StoredValue::dword(0xFFFFFFFF)};
     for (const StoredValue& value : bad) {
         SCOPED_TRACE(value.type == REG_SZ ? "text" : std::to_string(value.asDword()));
-        const auto stored = storedSettings({{"StretchMode", value}});
+        const auto stored = completeSettings({{"StretchMode", value}});
         open(stored);
         EXPECT_EQ(modeShown(), 0);
         const auto kept = productKey().read("StretchMode");
@@ -581,9 +559,9 @@ TEST_F(Monitor, ShowsEachPlacementPixelExact) {
         {"half size at the corner", 0, 0, 0, {false, false, false, false}},
     };
     for (const Case& c : cases) {
-        open(storedSettings({{"StretchImagesToFit", StoredValue::dword(c.stretch)},
-                             {"RandomImagePosition", StoredValue::dword(c.random)},
-                             {"ShowFlag", StoredValue::dword(c.flag)}}));
+        open(completeSettings({{"StretchImagesToFit", StoredValue::dword(c.stretch)},
+                               {"RandomImagePosition", StoredValue::dword(c.random)},
+                               {"ShowFlag", StoredValue::dword(c.flag)}}));
         EXPECT_TRUE(waitUntil([&] { return shows(expected(c.mode)); })) << c.what;
         pressKey(VK_ESCAPE);
         ASSERT_TRUE(ended());
@@ -591,8 +569,8 @@ TEST_F(Monitor, ShowsEachPlacementPixelExact) {
 }
 
 TEST_F(Monitor, RandomPlacementMovesWithinItsRange) {
-    open(storedSettings({{"StretchImagesToFit", StoredValue::dword(0)},
-                         {"RandomImagePosition", StoredValue::dword(1)}}));
+    open(completeSettings({{"StretchImagesToFit", StoredValue::dword(0)},
+                           {"RandomImagePosition", StoredValue::dword(1)}}));
     std::optional<std::pair<int, int>> first;
     ASSERT_TRUE(waitUntil([&] { return (first = randomPosition()).has_value(); }));
     std::optional<std::pair<int, int>> later;
@@ -618,7 +596,7 @@ protected:
 };
 
 TEST_F(WideMonitor, EachModeShowsPixelExactAndTheArrowsChangeIt) {
-    open(storedSettings({{"StretchMode", StoredValue::dword(2)}}));
+    open(completeSettings({{"StretchMode", StoredValue::dword(2)}}));
     EXPECT_TRUE(waitUntil([&] { return shows(expected(scaled(ScaleMode::WholePhotograph))); }));
     // Black bars beside the photograph, the monitor's own screen above it.
     const gfx::Bitmap shown = captureWindow(monitor());
@@ -651,9 +629,9 @@ protected:
 };
 
 TEST_F(SmallScreenSetup, TheModeListStaysOpenAndTheMonitorShowsTheModeChosen) {
-    open(storedSettings({{"StretchImagesToFit", StoredValue::dword(0)},
-                         {"RandomImagePosition", StoredValue::dword(1)},
-                         {"StretchMode", StoredValue::dword(0)}}));
+    open(completeSettings({{"StretchImagesToFit", StoredValue::dword(0)},
+                           {"RandomImagePosition", StoredValue::dword(1)},
+                           {"StretchMode", StoredValue::dword(0)}}));
     EXPECT_FALSE(IsWindowEnabled(control(kScreen, "Button", 144, 0, 17, 33)));
     EXPECT_FALSE(IsWindowEnabled(control(kScreen, "Button", 144, 64, 17, 33)));
     EXPECT_NE(textOf(control(kScreen, "Static", 144, 160, 281, 73)), "");
@@ -717,7 +695,7 @@ TEST_F(SetupDialog, AFolderOpenedInTheListReachesMusicDirOnOk) {
         for (const std::wstring& sub : {std::wstring(L"alpha"), chosen})
             CreateDirectoryW((win::wideFromAnsi(music.path()) + sub).c_str(), nullptr);
         const std::string folder = music.path().substr(0, music.path().size() - 1);
-        open(storedSettings({{"MusicDir", StoredValue::text(folder)}}));
+        open(completeSettings({{"MusicDir", StoredValue::text(folder)}}));
         showPage(kMusic);
         HWND list = control(kMusic, "ListBox", 32, 136, 385, 145);
         ASSERT_NE(list, nullptr);
@@ -758,7 +736,7 @@ TEST_F(SetupDialog, AStoredFolderInAnyLettersIsShownAndOkKeepsEveryLetter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        open(storedSettings({{"MusicDir", StoredValue::wideText(c.stored)}}));
+        open(completeSettings({{"MusicDir", StoredValue::wideText(c.stored)}}));
         EXPECT_EQ(findWindowOf(run_->process().id(), kMessageBoxClass, false), nullptr);
         if (c.stored == existing) {
             showPage(kMusic);
